@@ -1,0 +1,44 @@
+#include "log/ActivityLog.h"
+#include "platform/Platform.h"
+#include "platform/QtDialogs.h"
+#include "platform/QtProcessLauncher.h"
+#include "platform/QtUrlOpener.h"
+#include "platform/SystemClock.h"
+#include "platform/SystemRandom.h"
+#include "practice/MathForm.h"
+#include "settings/ProgramState.h"
+#include "settings/SettingsStore.h"
+#include "sound/SoundEffects.h"
+#include "sound/SoundPlayer.h"
+
+#include <QApplication>
+#include <QIcon>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("ZizodAved"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/ZizodAved.png")));
+
+    QtDialogs dialogs;
+    SystemClock clock;
+    SystemRandom random;
+    QtProcessLauncher processes;
+    QtUrlOpener urls;
+    SoundPlayer player;
+    Platform platform{
+        dialogs, clock, random, processes, urls, player, QApplication::applicationDirPath()};
+
+    SettingsStore store(SettingsStore::userFilePath());
+    ActivityLog log;
+    ProgramState state;
+    SoundEffects sounds(player, platform.programFolder);
+
+    MathForm form(platform, store, log, state, sounds);
+    form.Form_Load();
+    // Declining another test at the end of the first one ends the program before it shows.
+    if (form.isUnloaded())
+        return 0;
+    form.show();
+    return app.exec();
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+class Clock;
+class Dialogs;
+class ProcessLauncher;
+class RandomSource;
+class SoundOutput;
+class UrlOpener;
+
+// The program's view of the machine: every window reaches the outside world through these.
+// main() wires in the real implementations; tests wire in scripted ones.
+struct Platform
+{
+    Dialogs &dialogs;
+    Clock &clock;
+    RandomSource &random;
+    ProcessLauncher &processes;
+    UrlOpener &urls;
+    SoundOutput &sound;
+    // The folder that holds the executable, without a trailing separator; the log and the wave
+    // files live there.
+    QString programFolder;
+};

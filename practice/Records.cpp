@@ -1,0 +1,99 @@
+#include "practice/Records.h"
+
+#include "platform/Conversions.h"
+
+using Conversions::decimalText;
+
+namespace Records {
+
+namespace {
+
+const QString crlf = QStringLiteral("\r\n");
+
+QString problemText(const QString &number1, const QString &sign, const QString &number2)
+{
+    return number1 + u' ' + sign + u' ' + number2 + QStringLiteral(" = ");
+}
+
+QString percentageText(double percentCorrect)
+{
+    return QStringLiteral("That Comes Out To ") + decimalText(percentCorrect) +
+           QStringLiteral("% Correct.");
+}
+
+QString scoreText(const QString &right, const QString &wrong)
+{
+    return right + QStringLiteral(" Problem(s) Correct and ") + wrong + QStringLiteral(" Wrong.");
+}
+
+} // namespace
+
+QString testStart(const QString &dateText, const QString &timeText, const QString &userName)
+{
+    return crlf + QStringLiteral("Test Started: ") + dateText + QStringLiteral(" : ") + timeText +
+           QStringLiteral(" (User: ") + userName + u')';
+}
+
+QString currentMode(const QString &modeName)
+{
+    return QStringLiteral("Currently in: ") + modeName + QStringLiteral(" Mode.");
+}
+
+QString answer(int problemNumber, const QString &number1, const QString &sign,
+               const QString &number2, const QString &typed, bool correct)
+{
+    return decimalText(problemNumber) + QStringLiteral(".  ") +
+           problemText(number1, sign, number2) + typed +
+           (correct ? QStringLiteral(" - Correct Answer")
+                    : QStringLiteral(" - *** Wrong Answer***"));
+}
+
+QString testEnd(const QString &userName, int problemNumber, const QString &timePhrase)
+{
+    return crlf + userName + QStringLiteral(" Finished ") + decimalText(problemNumber) +
+           QStringLiteral(" Problems In ") + timePhrase;
+}
+
+QString score(const QString &userName, const QString &right, const QString &wrong)
+{
+    return userName + QStringLiteral(" Got ") + scoreText(right, wrong);
+}
+
+QString percentage(double percentCorrect)
+{
+    return percentageText(percentCorrect);
+}
+
+QString modeChange(const QString &userName, const QString &modeName)
+{
+    return userName + QStringLiteral(" Changed The Mode To ") + modeName;
+}
+
+QString setupStart(const QString &userName)
+{
+    return crlf + userName + QStringLiteral(" Started Setup.");
+}
+
+QString shutdown(const QString &dateText, const QString &timeText)
+{
+    return crlf + QStringLiteral("Application Shutdown: ") + dateText + QStringLiteral(" : ") +
+           timeText;
+}
+
+QString wrongAnswerMessage(const QString &typed, const QString &number1, const QString &sign,
+                           const QString &number2, double expected)
+{
+    return QStringLiteral("The Answer ") + typed + QStringLiteral(" Is Not Correct!") + crlf +
+           crlf + problemText(number1, sign, number2) + decimalText(expected);
+}
+
+QString resultsMessage(int problemNumber, const QString &timePhrase, const QString &right,
+                       const QString &wrong, double percentCorrect)
+{
+    return QStringLiteral("You Finished ") + decimalText(problemNumber) +
+           QStringLiteral(" Problems In ") + timePhrase + crlf + crlf + QStringLiteral("You Got ") +
+           scoreText(right, wrong) + crlf + percentageText(percentCorrect) + crlf + crlf + crlf +
+           QStringLiteral("Try Again?");
+}
+
+} // namespace Records

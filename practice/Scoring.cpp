@@ -1,0 +1,51 @@
+#include "practice/Scoring.h"
+
+#include "platform/Conversions.h"
+
+#include <cmath>
+
+using Conversions::decimalText;
+
+namespace Scoring {
+
+namespace {
+constexpr float secondsPerDay = 86400.0f;
+}
+
+Expected expectedAnswer(QStringView sign, double first, double second)
+{
+    if (sign == u"X")
+        return {first * second, QStringLiteral("Multiplication")};
+    if (sign == u"/")
+        return {first / second, QStringLiteral("Division")};
+    if (sign == u"+")
+        return {first + second, QStringLiteral("Addition")};
+    if (sign == u"-")
+        return {first - second, QStringLiteral("Subtraction")};
+    return {};
+}
+
+float elapsedSeconds(float startSeconds, float endSeconds)
+{
+    const float elapsed = endSeconds - startSeconds;
+    return elapsed < 0.0f ? elapsed + secondsPerDay : elapsed;
+}
+
+QString timePhrase(float elapsed)
+{
+    const long rounded = std::lrint(double(elapsed));
+    if (elapsed > 60.0f) {
+        return decimalText(double(rounded / 60)) + QStringLiteral(" Minute(s) and ") +
+               decimalText(double(rounded % 60)) + QStringLiteral(" Second(s).");
+    }
+    return decimalText(double(rounded)) + QStringLiteral(" Second(s).");
+}
+
+double percentCorrect(double right, int problemNumber)
+{
+    if (right == 0.0 || problemNumber == 0)
+        return 0.0;
+    return right / problemNumber * 100.0;
+}
+
+} // namespace Scoring

@@ -19,6 +19,9 @@ QFont courierNew(qreal pointSize, bool bold, bool underline)
 {
     QFont font(installedOr(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono")));
     font.setStyleHint(QFont::TypeWriter);
+    // Whole-pixel glyph advances, as the designs were measured with, so captions such as
+    // "Right:" fit their labels instead of running a few pixels over.
+    font.setHintingPreference(QFont::PreferFullHinting);
     font.setPointSizeF(pointSize);
     font.setBold(bold);
     font.setUnderline(underline);

@@ -8,7 +8,7 @@
 class QSoundEffect;
 
 // Plays wave files through QSoundEffect: the call returns at once, a new sound cuts off the one
-// still playing, and a missing file or a machine without sound plays nothing.
+// still playing, and a missing or broken file or a machine without sound plays nothing.
 class SoundPlayer : public QObject, public SoundOutput
 {
     Q_OBJECT
@@ -19,6 +19,9 @@ public:
     void play(const QString &wavePath) override;
 
 private:
+    // The cached effect for wavePath, made on first use; nullptr when the file cannot be played.
+    QSoundEffect *effectFor(const QString &wavePath);
+
     // One effect per file, kept loaded so replaying a sound starts at once.
     QHash<QString, QSoundEffect *> m_effects;
     QSoundEffect *m_playing = nullptr;

@@ -20,7 +20,12 @@ constexpr int bitsPerSample = 16;
 constexpr int headerBytes = 44;
 constexpr double pi = std::numbers::pi;
 // All nine together stay small enough to ship beside the executable without a second thought.
-constexpr std::uintmax_t maxTotalBytes = 300 * 1024;
+constexpr std::uintmax_t maxTotalBytes = 300 * 1000;
+// Qt 6.4's QSoundEffect on PulseAudio loses about the first 20 ms of a sound, and stops its
+// stream as soon as the last sample is handed over, dropping the ~130 ms still buffered. Silence
+// at both ends gives those losses nothing audible to take.
+constexpr double leadingSilence = 0.04;
+constexpr double trailingSilence = 0.175;
 
 using Samples = std::vector<double>;
 using Curve = std::function<double(double)>;
@@ -101,6 +106,15 @@ double noteHertz(int midiNote)
     return 440.0 * std::pow(2.0, (midiNote - 69) / 12.0);
 }
 
+Samples padded(const Samples &sound)
+{
+    Samples out = silence(leadingSilence);
+    out.insert(out.end(), sound.begin(), sound.end());
+    const Samples tail = silence(trailingSilence);
+    out.insert(out.end(), tail.begin(), tail.end());
+    return out;
+}
+
 void applyFades(Samples &samples, double fadeIn, double fadeOut)
 {
     const auto inCount = static_cast<std::size_t>(fadeIn * sampleRate);
@@ -141,12 +155,12 @@ const std::vector<double> mallet = {1.0, 0.0, 0.11, 0.0, 0.04};
 // A major arpeggio rising to the octave.
 Samples correct1()
 {
-    Samples out = silence(0.6);
+    Samples out = silence(0.5);
     const int notes[] = {72, 76, 79, 84};
     for (int i = 0; i < 4; ++i) {
         const bool last = i == 3;
-        addVoice(out, 0.08 * i, 0.6 - 0.08 * i, constant(noteHertz(notes[i])), bell,
-                 strike(0.004, last ? 5.5 : 10.0), last ? 0.9 : 0.6);
+        addVoice(out, 0.08 * i, 0.5 - 0.08 * i, constant(noteHertz(notes[i])), bell,
+                 strike(0.004, last ? 7.0 : 10.0), last ? 0.9 : 0.6);
     }
     return out;
 }
@@ -154,20 +168,20 @@ Samples correct1()
 // A quick mallet triplet that lands on a two-note chord.
 Samples correct2()
 {
-    Samples out = silence(0.55);
+    Samples out = silence(0.5);
     const int notes[] = {79, 83, 86};
     for (int i = 0; i < 3; ++i)
         addVoice(out, 0.065 * i, 0.2, constant(noteHertz(notes[i])), mallet, strike(0.003, 18.0),
                  0.7);
-    addVoice(out, 0.2, 0.35, constant(noteHertz(86)), mallet, strike(0.004, 7.0), 0.6);
-    addVoice(out, 0.2, 0.35, constant(noteHertz(91)), mallet, strike(0.004, 7.0), 0.5);
+    addVoice(out, 0.2, 0.3, constant(noteHertz(86)), mallet, strike(0.004, 7.0), 0.6);
+    addVoice(out, 0.2, 0.3, constant(noteHertz(91)), mallet, strike(0.004, 7.0), 0.5);
     return out;
 }
 
 // A scooping glide up into a shimmering top note.
 Samples correct3()
 {
-    Samples out = silence(0.6);
+    Samples out = silence(0.5);
     const int notes[] = {77, 81, 84};
     for (int i = 0; i < 3; ++i) {
         const double target = noteHertz(notes[i]);
@@ -179,9 +193,9 @@ Samples correct3()
     }
     const double top = noteHertz(89);
     addVoice(
-        out, 0.21, 0.39, constant(top), bell,
+        out, 0.21, 0.29, constant(top), bell,
         [](double t) {
-            return std::min(1.0, t / 0.005) * std::exp(-5.0 * t) *
+            return std::min(1.0, t / 0.005) * std::exp(-7.0 * t) *
                    (0.8 + 0.2 * std::cos(2.0 * pi * 14.0 * t));
         },
         0.8);
@@ -193,14 +207,14 @@ Samples correct3()
 Samples twoNoteFall(double firstHertz, double secondHertz, const std::vector<double> &partials,
                     const Curve &secondBend, double wobble)
 {
-    Samples out = silence(0.58);
-    addVoice(out, 0.0, 0.2, constant(firstHertz), partials, hold(0.02, 0.2, 0.04), 0.8);
+    Samples out = silence(0.5);
+    addVoice(out, 0.0, 0.18, constant(firstHertz), partials, hold(0.02, 0.18, 0.04), 0.8);
     addVoice(
-        out, 0.2, 0.38,
+        out, 0.18, 0.32,
         [secondHertz, secondBend, wobble](double t) {
             return secondHertz * secondBend(t) * (1.0 + wobble * std::sin(2.0 * pi * 5.5 * t));
         },
-        partials, hold(0.02, 0.38, 0.15), 0.8);
+        partials, hold(0.02, 0.32, 0.12), 0.8);
     return out;
 }
 
@@ -215,7 +229,7 @@ Samples doh2()
 {
     return twoNoteFall(
         noteHertz(62), noteHertz(58), {1.0, 0.0, 0.1, 0.0, 0.03},
-        [](double t) { return 1.0 - 0.06 * std::max(0.0, t - 0.18) / 0.2; }, 0.0);
+        [](double t) { return 1.0 - 0.06 * std::max(0.0, t - 0.15) / 0.17; }, 0.0);
 }
 
 // Lower, with a gentle vibrato on the second note.
@@ -258,17 +272,17 @@ struct Resonator
 // burst of band-passed noise with its own pitch, the whole crowd fading out at the end.
 Samples clap()
 {
-    const double duration = 1.1;
+    const double duration = 0.95;
     Samples out = silence(duration);
     std::uint32_t seed = 0x5EED1234u;
     const int people = 7;
     for (int p = 0; p < people; ++p) {
         const double pace = nextUniform(seed, 0.17, 0.24);
         const double centre = nextUniform(seed, 900.0, 1900.0);
-        for (double start = nextUniform(seed, 0.0, pace); start < 0.9;
+        for (double start = nextUniform(seed, 0.0, pace); start < 0.8;
              start += pace * nextUniform(seed, 0.9, 1.1)) {
             Resonator filter(centre * nextUniform(seed, 0.9, 1.1), 1.4);
-            const double fadeOut = std::clamp((0.95 - start) / 0.35, 0.0, 1.0);
+            const double fadeOut = std::clamp((0.85 - start) / 0.3, 0.0, 1.0);
             const double gain = fadeOut * nextUniform(seed, 0.5, 1.0);
             const auto first = static_cast<std::size_t>(start * sampleRate);
             const auto length = static_cast<std::size_t>(0.08 * sampleRate);
@@ -288,7 +302,7 @@ Samples clap()
 // falls away with a spinning wobble, like a bouncing pellet.
 Samples ricochet()
 {
-    const double duration = 0.6;
+    const double duration = 0.5;
     Samples out = silence(duration);
     addVoice(
         out, 0.0, duration,
@@ -381,7 +395,15 @@ bool verify(const std::filesystem::path &path, std::size_t expectedSamples, std:
         problem = "peak " + std::to_string(peak) + " is inaudible or clipping";
         return false;
     }
-    if (sampleAt(0) > 100 || sampleAt(expectedSamples - 1) > 100) {
+    const auto lead = static_cast<std::size_t>(std::lround(leadingSilence * sampleRate));
+    const auto trail = static_cast<std::size_t>(std::lround(trailingSilence * sampleRate));
+    for (std::size_t i = 0; i < expectedSamples; ++i) {
+        if ((i < lead || i >= expectedSamples - trail) && sampleAt(i) != 0) {
+            problem = "no silence at the ends";
+            return false;
+        }
+    }
+    if (sampleAt(lead) > 100 || sampleAt(expectedSamples - trail - 1) > 100) {
         problem = "starts or ends with a click";
         return false;
     }
@@ -424,6 +446,7 @@ int main(int argc, char **argv)
         // a click if a sound starts or stops mid-waveform.
         applyFades(samples, 0.005, 0.02);
         normalise(samples, sound.peak);
+        samples = padded(samples);
         const std::vector<unsigned char> bytes = encodeWave(samples);
         const std::filesystem::path path = folder / sound.fileName;
         {

@@ -2,6 +2,9 @@
 
 #include <QDialog>
 
+class QGroupBox;
+class QLabel;
+class QPushButton;
 class SoundEffects;
 struct Platform;
 struct ProgramState;
@@ -19,8 +22,27 @@ public:
     void HTTP_Click();
     void cmdOK_Click();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    void createControls();
+
     Platform &m_platform;
     SoundEffects &m_sounds;
     const ProgramState &m_state;
+
+    QLabel *Image1 = nullptr;
+    QLabel *lblTitle = nullptr;
+    QLabel *lblVersion = nullptr;
+    QLabel *lblDescription = nullptr;
+    QGroupBox *Frame1 = nullptr;
+    QLabel *Label1 = nullptr;
+    QLabel *Label3 = nullptr;
+    QLabel *Label5 = nullptr;
+    QLabel *HTTP = nullptr;
+    QLabel *Label4 = nullptr;
+    QLabel *Label6 = nullptr;
+    QLabel *Label2 = nullptr;
+    QPushButton *cmdOK = nullptr;
 };

@@ -35,9 +35,39 @@ signals:
     void aboutRequested();
 
 private:
+    void createControls();
+    // Sets a box's text as it is, even when it is longer than the box lets the user type.
+    void setBoxText(QLineEdit *box, const QString &text);
+    void refuse(const QString &message, QLineEdit *focusTarget);
+
     Platform &m_platform;
     SettingsStore &m_store;
     ActivityLog &m_log;
     ProgramState &m_state;
     PracticeHost &m_practice;
+
+    QGroupBox *Frame1 = nullptr;
+    QLabel *Label1 = nullptr;
+    QLineEdit *AdditionHigh = nullptr;
+    QLabel *Label2 = nullptr;
+    QLineEdit *AdditionLow = nullptr;
+    QGroupBox *Frame2 = nullptr;
+    QLabel *Label3 = nullptr;
+    QLabel *Label4 = nullptr;
+    QLineEdit *SubtractionHigh = nullptr;
+    QGroupBox *Frame3 = nullptr;
+    QLabel *Label5 = nullptr;
+    QLineEdit *MultiLevel = nullptr;
+    QLabel *MultiIE = nullptr;
+    QGroupBox *Frame4 = nullptr;
+    QLabel *Label7 = nullptr;
+    QLineEdit *DivHigh = nullptr;
+    QLabel *Label6 = nullptr;
+    QGroupBox *Frame5 = nullptr;
+    QLabel *Label8 = nullptr;
+    QLineEdit *NumberOfProblems = nullptr;
+    QCheckBox *EnableSound = nullptr;
+    QPushButton *ClearLog = nullptr;
+    QPushButton *About = nullptr;
+    QPushButton *OK = nullptr;
 };

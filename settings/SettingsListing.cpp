@@ -1,0 +1,98 @@
+#include "settings/SettingsListing.h"
+
+#include <cmath>
+
+namespace SettingsListing {
+
+namespace {
+
+constexpr double largestNumber = 999;
+constexpr double largestLevel = 30;
+
+bool outside(double value, double smallest, double largest)
+{
+    return value < smallest || value > largest;
+}
+
+QString message(const QString &line1, const QString &line2)
+{
+    return line1 + QStringLiteral("\r\n") + line2 + QStringLiteral("\r\n\r\nPlease Try Again!");
+}
+
+} // namespace
+
+std::optional<SetupCheck> firstFailedCheck(const SetupNumbers &numbers)
+{
+    if (numbers.additionHigh <= numbers.additionLow)
+        return SetupCheck::AdditionOrder;
+    if (outside(numbers.additionHigh, 0, largestNumber) ||
+        outside(numbers.additionLow, 0, largestNumber))
+        return SetupCheck::AdditionRange;
+    // A fractional pair such as 10.2 to 10.4 holds no sum the problem generator could pose.
+    if (std::ceil(numbers.additionLow) > std::floor(numbers.additionHigh))
+        return SetupCheck::AdditionWholeNumber;
+    if (outside(numbers.subtractionHigh, 1, largestNumber))
+        return SetupCheck::SubtractionRange;
+    if (outside(numbers.multiplicationLevel, 1, largestLevel))
+        return SetupCheck::MultiplicationRange;
+    if (outside(numbers.divisionHigh, 1, largestNumber))
+        return SetupCheck::DivisionRange;
+    return std::nullopt;
+}
+
+QString checkMessage(SetupCheck check)
+{
+    switch (check) {
+    case SetupCheck::AdditionOrder:
+        return message(QStringLiteral("The Smallest Addtion Answer Cannot Be Equal To "),
+                       QStringLiteral("Or Greater Than The Largest Addition Answer"));
+    case SetupCheck::AdditionRange:
+        return message(QStringLiteral("The Addtion Number Limits Answer Cannot Be Negative "),
+                       QStringLiteral("Or Greater Than 999."));
+    case SetupCheck::AdditionWholeNumber:
+        return message(QStringLiteral("There Is No Whole Number Between The Smallest And "),
+                       QStringLiteral("The Largest Addition Answer."));
+    case SetupCheck::SubtractionRange:
+        return message(QStringLiteral("The Largest Number To Subtract From Cannot Be Less Than 1 "),
+                       QStringLiteral("Or Greater Than 999."));
+    case SetupCheck::MultiplicationRange:
+        return message(QStringLiteral("The Multiplication Level Cannot Be Less Than 1 "),
+                       QStringLiteral("Or Greater Than 30 (i.e. 30 X 30)."));
+    case SetupCheck::DivisionRange:
+        return message(QStringLiteral("The Largest Number To Divide Cannot Be Less Than 1 "),
+                       QStringLiteral("Or Greater Than 999."));
+    }
+    return QString();
+}
+
+QStringList listing(const QString &userName,
+                    const std::function<QString(const QString &key)> &storedValue)
+{
+    const QString level = storedValue(QStringLiteral("MultiplicationLevel"));
+    return {
+        userName + QStringLiteral(" Set The Program Options To:"),
+        QStringLiteral("Addition Problem Totals Range From ") +
+            storedValue(QStringLiteral("AdditionLow")) + QStringLiteral(" To ") +
+            storedValue(QStringLiteral("AdditionHigh")) + u'.',
+        QStringLiteral("Largest Number To Subtract From Is ") +
+            storedValue(QStringLiteral("SubtractionHigh")) + u'.',
+        QStringLiteral("Largest Multiplication Problem Is ") + level + QStringLiteral(" X ") +
+            level + u'.',
+        QStringLiteral("Largest Number To Divide Is ") +
+            storedValue(QStringLiteral("DivisionHigh")) + u'.',
+        QStringLiteral("Number of Problems In Each Test Is  ") +
+            storedValue(QStringLiteral("NumberOfProblems")) + u'.',
+        QStringLiteral("Program Sounds Are Turned ") +
+            (storedValue(QStringLiteral("PlaySounds")) == u"1" ? QStringLiteral("On.")
+                                                               : QStringLiteral("Off.")),
+        QStringLiteral("** End Of Setup Listing**"),
+    };
+}
+
+QString logClearedRecord(const QString &userName, const QString &dateText, const QString &timeText)
+{
+    return userName + QStringLiteral(" Cleared The Log File On ") + dateText +
+           QStringLiteral(" At ") + timeText + QStringLiteral(".\r\n");
+}
+
+} // namespace SettingsListing

@@ -18,13 +18,6 @@
 
 using namespace FormBuilder;
 
-// The icon lives in the resources of the program's static library, which the linker leaves out
-// unless something names them. Outside any namespace, as the macro requires.
-static void initResources()
-{
-    Q_INIT_RESOURCE(resources);
-}
-
 namespace {
 
 const QColor maroon(128, 0, 0);
@@ -34,25 +27,11 @@ const QColor blue(0, 0, 255);
 QLabel *makeLabel(QWidget *parent, const QString &name, const QString &caption, const QRect &rect,
                   const QFont &font, const QString &accessibleName = QString())
 {
-    auto *label = new QLabel(caption, parent);
-    place(label, name, rect, QString(), accessibleName.isEmpty() ? caption : accessibleName);
-    label->setFont(font);
-    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    label->setWordWrap(true);
-    // The texts are the program's own, never markup.
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
-
-void setColours(QLabel *label, const QColor &text, const QColor &background = QColor())
-{
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, text);
-    if (background.isValid()) {
-        palette.setColor(QPalette::Window, background);
-        label->setAutoFillBackground(true);
-    }
-    label->setPalette(palette);
+    QLabel *made = label(parent, name, caption, rect, Qt::AlignHCenter | Qt::AlignTop,
+                         accessibleName.isEmpty() ? caption : accessibleName);
+    made->setFont(font);
+    made->setWordWrap(true);
+    return made;
 }
 
 } // namespace
@@ -61,7 +40,6 @@ frmAbout::frmAbout(Platform &platform, SoundEffects &sounds, const ProgramState 
                    QWidget *parent)
     : QDialog(parent), m_platform(platform), m_sounds(sounds), m_state(state)
 {
-    initResources();
     setObjectName(QStringLiteral("frmAbout"));
     setAttribute(Qt::WA_DeleteOnClose);
     // An owned dialog keeps out of the taskbar; only the close box is offered.

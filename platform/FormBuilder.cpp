@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
 #include <QWidget>
 
 namespace FormBuilder {
@@ -31,8 +34,13 @@ QFont courierNew(qreal pointSize, bool bold, bool underline)
 QFont sansSerif(qreal pointSize, bool bold)
 {
     QFont font = QApplication::font();
-    if (QFontDatabase::hasFamily(QStringLiteral("MS Sans Serif")))
-        font.setFamily(QStringLiteral("MS Sans Serif"));
+    for (const char *family :
+         {"MS Sans Serif", "Microsoft Sans Serif", "Arial", "Liberation Sans", "Nimbus Sans"}) {
+        if (QFontDatabase::hasFamily(QString::fromLatin1(family))) {
+            font.setFamily(QString::fromLatin1(family));
+            break;
+        }
+    }
     font.setPointSizeF(pointSize);
     font.setBold(bold);
     return font;
@@ -48,6 +56,47 @@ void place(QWidget *widget, const QString &name, const QRect &geometry, const QS
         widget->setAccessibleDescription(toolTip);
     }
     widget->setAccessibleName(accessibleName.isEmpty() ? name : accessibleName);
+}
+
+QLabel *label(QWidget *parent, const QString &name, const QString &caption, const QRect &geometry,
+              Qt::Alignment alignment, const QString &accessibleName)
+{
+    auto *label = new QLabel(caption, parent);
+    place(label, name, geometry, QString(),
+          accessibleName.isEmpty() ? caption.trimmed() : accessibleName);
+    // The captions are the program's own texts, never markup.
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(alignment);
+    return label;
+}
+
+QPushButton *button(QWidget *parent, const QString &name, const QString &caption,
+                    const QRect &geometry, const QString &toolTip, const QString &accessibleName)
+{
+    auto *button = new QPushButton(caption, parent);
+    place(button, name, geometry, toolTip, accessibleName.isEmpty() ? caption : accessibleName);
+    // Enter presses the button that has the focus, as on any dialog.
+    button->setAutoDefault(true);
+    return button;
+}
+
+QGroupBox *frame(QWidget *parent, const QString &name, const QString &caption,
+                 const QRect &geometry)
+{
+    auto *frame = new QGroupBox(caption, parent);
+    place(frame, name, geometry, QString(), caption);
+    return frame;
+}
+
+void setColours(QWidget *widget, const QColor &text, const QColor &background)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, text);
+    if (background.isValid()) {
+        palette.setColor(QPalette::Window, background);
+        widget->setAutoFillBackground(true);
+    }
+    widget->setPalette(palette);
 }
 
 } // namespace FormBuilder

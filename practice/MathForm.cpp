@@ -39,49 +39,28 @@ QLabel *makeLabel(QWidget *parent, const QString &name, const QString &caption, 
                   const QFont &font, Qt::Alignment alignment, const QString &toolTip = QString(),
                   const QString &accessibleName = QString())
 {
-    auto *label = new QLabel(caption, parent);
-    place(label, name, rect, toolTip, accessibleName);
-    label->setFont(font);
-    label->setAlignment(alignment | Qt::AlignVCenter);
-    return label;
+    QLabel *made = label(parent, name, caption, rect, alignment | Qt::AlignVCenter, accessibleName);
+    made->setFont(font);
+    if (!toolTip.isEmpty()) {
+        made->setToolTip(toolTip);
+        made->setAccessibleDescription(toolTip);
+    }
+    return made;
 }
 
 QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption,
                         const QRect &rect, const QFont &font, const QString &toolTip,
                         const QString &accessibleName)
 {
-    auto *button = new QPushButton(caption, parent);
-    place(button, name, rect, toolTip, accessibleName);
-    button->setFont(font);
-    // Enter presses the button that has the focus, as on any dialog.
-    button->setAutoDefault(true);
-    return button;
-}
-
-QGroupBox *makeFrame(QWidget *parent, const QString &name, const QString &caption,
-                     const QRect &rect)
-{
-    auto *frame = new QGroupBox(caption, parent);
-    place(frame, name, rect, QString(), caption);
-    frame->setFont(sansSerif(8.25));
-    return frame;
+    QPushButton *made = button(parent, name, caption, rect, toolTip, accessibleName);
+    made->setFont(font);
+    return made;
 }
 
 void setBorder(QLabel *label)
 {
     label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     label->setLineWidth(1);
-}
-
-void setColours(QLabel *label, const QColor &text, const QColor &background = QColor())
-{
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, text);
-    if (background.isValid()) {
-        palette.setColor(QPalette::Window, background);
-        label->setAutoFillBackground(true);
-    }
-    label->setPalette(palette);
 }
 
 // The typed answer with its spaces at both ends removed; other blanks count as typed.
@@ -126,9 +105,11 @@ void MathForm::createControls()
     const QFont big = courierNew(60);
     const QFont medium = courierNew(14.25);
     const QFont small = courierNew(9.75);
+    const QFont frameFont = sansSerif(8.25);
 
-    ProblemFrame = makeFrame(this, QStringLiteral("ProblemFrame"),
-                             QStringLiteral("Problem Number 1"), twipsRect(120, 120, 9735, 1815));
+    ProblemFrame = frame(this, QStringLiteral("ProblemFrame"), QStringLiteral("Problem Number 1"),
+                         twipsRect(120, 120, 9735, 1815));
+    ProblemFrame->setFont(frameFont);
     Number1 = makeLabel(ProblemFrame, QStringLiteral("Number1"), QString(),
                         twipsRect(120, 240, 2415, 1455), big, Qt::AlignHCenter, QString(),
                         QStringLiteral("First number"));
@@ -159,8 +140,9 @@ void MathForm::createControls()
                    QStringLiteral("Press Here To Check Your Answer"), QStringLiteral("Check It!"));
     Check->setDefault(true);
 
-    Frame2 = makeFrame(this, QStringLiteral("Frame2"), QStringLiteral("Statistics"),
-                       twipsRect(120, 2040, 3615, 1215));
+    Frame2 = frame(this, QStringLiteral("Frame2"), QStringLiteral("Statistics"),
+                   twipsRect(120, 2040, 3615, 1215));
+    Frame2->setFont(frameFont);
     Label1 = makeLabel(Frame2, QStringLiteral("Label1"), QStringLiteral("Right:"),
                        twipsRect(120, 480, 975, 375), medium, Qt::AlignRight);
     setColours(Label1, Qt::black);
@@ -180,8 +162,9 @@ void MathForm::createControls()
     setBorder(Wrong);
     setColours(Wrong, QColor(255, 0, 0), Qt::white);
 
-    Frame1 = makeFrame(this, QStringLiteral("Frame1"), QStringLiteral("Mode"),
-                       twipsRect(3960, 2040, 1095, 1215));
+    Frame1 = frame(this, QStringLiteral("Frame1"), QStringLiteral("Mode"),
+                   twipsRect(3960, 2040, 1095, 1215));
+    Frame1->setFont(frameFont);
     Plus = makeButton(Frame1, QStringLiteral("Plus"), QStringLiteral("+"),
                       twipsRect(120, 240, 375, 375), small, QStringLiteral("Addition Mode"),
                       QStringLiteral("Addition"));

@@ -35,37 +35,10 @@ const QString writeSection = QStringLiteral("setup");
 // Three digits are all a number to subtract from can have.
 constexpr int subtractionHighLength = 3;
 
-// The window's one font. The layout was drawn for an 8 point sans serif about as wide as Arial;
-// wider faces clip the longer captions, so the first of these that is installed is used.
-QFont windowFont()
-{
-    QFont font = QApplication::font();
-    for (const char *family :
-         {"MS Sans Serif", "Microsoft Sans Serif", "Arial", "Liberation Sans", "Nimbus Sans"}) {
-        if (QFontDatabase::hasFamily(QString::fromLatin1(family))) {
-            font.setFamily(QString::fromLatin1(family));
-            break;
-        }
-    }
-    font.setPointSizeF(8.25);
-    return font;
-}
-
-QGroupBox *makeFrame(QWidget *parent, const QString &name, const QString &caption,
-                     const QRect &rect)
-{
-    auto *frame = new QGroupBox(caption, parent);
-    place(frame, name, rect, QString(), caption);
-    return frame;
-}
-
 QLabel *makeLabel(QWidget *parent, const QString &name, const QString &caption, const QRect &rect,
                   Qt::Alignment alignment = Qt::AlignLeft)
 {
-    auto *label = new QLabel(caption, parent);
-    place(label, name, rect, QString(), caption.trimmed());
-    label->setAlignment(alignment | Qt::AlignVCenter);
-    return label;
+    return label(parent, name, caption, rect, alignment | Qt::AlignVCenter);
 }
 
 QLineEdit *makeBox(QWidget *parent, const QString &name, const QString &text, const QRect &rect,
@@ -74,16 +47,6 @@ QLineEdit *makeBox(QWidget *parent, const QString &name, const QString &text, co
     auto *box = new QLineEdit(text, parent);
     place(box, name, rect, toolTip, accessibleName);
     return box;
-}
-
-QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption,
-                        const QRect &rect, const QString &toolTip)
-{
-    auto *button = new QPushButton(caption, parent);
-    place(button, name, rect, toolTip, caption);
-    // Enter presses the button that has the focus; no button is the window's default.
-    button->setAutoDefault(true);
-    return button;
 }
 
 // The sound box from the stored PlaySounds text converted to a whole number: 1 ticks it, any
@@ -109,15 +72,15 @@ Options::Options(Platform &platform, SettingsStore &store, ActivityLog &log, Pro
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("Bexo's Math - Setup Options"));
     setAccessibleName(windowTitle());
-    setFont(windowFont());
+    setFont(sansSerif(8.25, false));
     resize(pixels(5175), pixels(4335));
     createControls();
 }
 
 void Options::createControls()
 {
-    Frame1 = makeFrame(this, QStringLiteral("Frame1"), QStringLiteral("Addition"),
-                       twipsRect(120, 120, 2415, 1215));
+    Frame1 = frame(this, QStringLiteral("Frame1"), QStringLiteral("Addition"),
+                   twipsRect(120, 120, 2415, 1215));
     Label1 = makeLabel(Frame1, QStringLiteral("Label1"), QStringLiteral("Largest Answer:"),
                        twipsRect(120, 360, 1455, 255), Qt::AlignRight);
     AdditionHigh = makeBox(Frame1, QStringLiteral("AdditionHigh"), QStringLiteral("100"),
@@ -131,8 +94,8 @@ void Options::createControls()
                           QStringLiteral("Smallest Answer To Allow In Addition Mode"),
                           QStringLiteral("Smallest addition answer"));
 
-    Frame2 = makeFrame(this, QStringLiteral("Frame2"), QStringLiteral("Subtraction"),
-                       twipsRect(2640, 120, 2415, 1215));
+    Frame2 = frame(this, QStringLiteral("Frame2"), QStringLiteral("Subtraction"),
+                   twipsRect(2640, 120, 2415, 1215));
     Label3 =
         makeLabel(Frame2, QStringLiteral("Label3"), QStringLiteral("Highest Number To Subtract"),
                   twipsRect(120, 360, 2175, 255));
@@ -144,8 +107,8 @@ void Options::createControls()
                               QStringLiteral("Highest number to subtract from"));
     SubtractionHigh->setMaxLength(subtractionHighLength);
 
-    Frame3 = makeFrame(this, QStringLiteral("Frame3"), QStringLiteral("Multiplication"),
-                       twipsRect(120, 1440, 2415, 1215));
+    Frame3 = frame(this, QStringLiteral("Frame3"), QStringLiteral("Multiplication"),
+                   twipsRect(120, 1440, 2415, 1215));
     Label5 = makeLabel(Frame3, QStringLiteral("Label5"), QStringLiteral("Tables Up To:"),
                        twipsRect(120, 480, 1455, 255), Qt::AlignRight);
     MultiLevel = makeBox(
@@ -156,8 +119,8 @@ void Options::createControls()
                         twipsRect(120, 840, 2055, 255), Qt::AlignHCenter);
     MultiIE->setAccessibleName(QStringLiteral("Largest times table problem"));
 
-    Frame4 = makeFrame(this, QStringLiteral("Frame4"), QStringLiteral("Division"),
-                       twipsRect(2640, 1440, 2415, 1215));
+    Frame4 = frame(this, QStringLiteral("Frame4"), QStringLiteral("Division"),
+                   twipsRect(2640, 1440, 2415, 1215));
     Label7 =
         makeLabel(Frame4, QStringLiteral("Label7"), QStringLiteral("Highest Number To Divide:"),
                   twipsRect(120, 240, 2175, 255), Qt::AlignHCenter);
@@ -168,8 +131,8 @@ void Options::createControls()
     Label6 = makeLabel(Frame4, QStringLiteral("Label6"), QStringLiteral("Note: No Remainders!"),
                        twipsRect(240, 840, 2055, 255), Qt::AlignHCenter);
 
-    Frame5 = makeFrame(this, QStringLiteral("Frame5"), QStringLiteral("Miscellaneous"),
-                       twipsRect(120, 2760, 4935, 855));
+    Frame5 = frame(this, QStringLiteral("Frame5"), QStringLiteral("Miscellaneous"),
+                   twipsRect(120, 2760, 4935, 855));
     Label8 = makeLabel(Frame5, QStringLiteral("Label8"), QStringLiteral("Problem Count:"),
                        twipsRect(120, 360, 1215, 255), Qt::AlignRight);
     NumberOfProblems =
@@ -180,14 +143,14 @@ void Options::createControls()
     place(EnableSound, QStringLiteral("EnableSound"), twipsRect(2160, 360, 1335, 255),
           QStringLiteral("Turn Sound Effects On Or Off"), EnableSound->text());
     EnableSound->setChecked(true);
-    ClearLog = makeButton(Frame5, QStringLiteral("ClearLog"), QStringLiteral("Clear Log"),
-                          twipsRect(3600, 360, 1215, 255), QStringLiteral("Clear The Log File"));
+    ClearLog = button(Frame5, QStringLiteral("ClearLog"), QStringLiteral("Clear Log"),
+                      twipsRect(3600, 360, 1215, 255), QStringLiteral("Clear The Log File"));
 
-    About = makeButton(this, QStringLiteral("About"), QStringLiteral("About This Program"),
-                       twipsRect(360, 3720, 1815, 495),
-                       QStringLiteral("Information About The Author And Version Of This Software"));
-    OK = makeButton(this, QStringLiteral("OK"), QStringLiteral("Save And Exit"),
-                    twipsRect(3000, 3720, 1815, 495), QStringLiteral("Save Settings And Continue"));
+    About = button(this, QStringLiteral("About"), QStringLiteral("About This Program"),
+                   twipsRect(360, 3720, 1815, 495),
+                   QStringLiteral("Information About The Author And Version Of This Software"));
+    OK = button(this, QStringLiteral("OK"), QStringLiteral("Save And Exit"),
+                twipsRect(3000, 3720, 1815, 495), QStringLiteral("Save Settings And Continue"));
 
     QWidget *const tabOrder[] = {AdditionHigh, AdditionLow, SubtractionHigh,  MultiLevel,
                                  DivHigh,      OK,          NumberOfProblems, About,

@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# Installs the Debian 12 packages that building, running and testing the program need, and only
+# the ones that are missing. With everything present it asks nothing of the network and returns
+# at once, so the other scripts call it every time.
+#
+#   bash scripts/install-deps.sh          install what is missing (as root)
+#   bash scripts/install-deps.sh --list   print the package list, one a line
+set -euo pipefail
+
+# The one list of what the project needs from the system.
+packages=(
+    # Compiler, make and CMake.
+    build-essential
+    cmake
+    # Qt 6 widgets and multimedia, with the xcb platform plugin. Qt's CMake files look for the
+    # OpenGL and Vulkan headers even though the program draws with neither.
+    qt6-base-dev
+    qt6-multimedia-dev
+    qt6-qpa-plugins
+    libqt6multimedia6
+    libgl-dev
+    libglx-dev
+    libopengl-dev
+    libvulkan-dev
+    # Fonts: Liberation Mono stands in for Courier New, Liberation Sans for the dialog font.
+    fonts-liberation
+    # View Log opens the activity log with the desktop's default text editor.
+    xdg-utils
+    # Benchmarks and the source formatter.
+    libbenchmark-dev
+    clang-format
+    # Tests that drive the real windows: a virtual display, a keyboard robot, window lookups and
+    # screenshots.
+    xvfb
+    xdotool
+    x11-utils
+    imagemagick
+    # Tests that measure the sound played: a private sound server with a null output and a
+    # recorder.
+    pulseaudio
+    pulseaudio-utils
+)
+
+if [[ ${1:-} == --list ]]; then
+    printf '%s\n' "${packages[@]}"
+    exit 0
+elif [[ $# -gt 0 ]]; then
+    echo "usage: bash scripts/install-deps.sh [--list]" >&2
+    exit 2
+fi
+
+# One dpkg-query for the lot: it prints the installed ones and complains about the others.
+installed=$(dpkg-query -W -f='${Package} ${db:Status-Status}\n' "${packages[@]}" 2>/dev/null |
+    awk '$2 == "installed" { print $1 }' || true)
+missing=()
+for package in "${packages[@]}"; do
+    grep -qxF "$package" <<<"$installed" || missing+=("$package")
+done
+
+if [[ ${#missing[@]} -eq 0 ]]; then
+    echo "install-deps: all ${#packages[@]} packages are installed."
+    exit 0
+fi
+
+command=(apt-get install -y --no-install-recommends "${missing[@]}")
+if [[ $(id -u) -ne 0 ]]; then
+    echo "install-deps: missing packages: ${missing[*]}" >&2
+    echo "install-deps: run this as root (or with sudo), then try again:" >&2
+    echo "    ${command[*]}" >&2
+    exit 1
+fi
+
+echo "install-deps: installing ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+apt-get update
+"${command[@]}"

@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the program and its tests, and runs every test with ctest.
+# The exit code is ctest's.
+#
+#   bash scripts/test.sh              the release build, in build/
+#   bash scripts/test.sh --sanitize   the address and undefined-behaviour sanitizer build, in
+#                                     build-sanitize/
+#
+# Under sudo only the package install runs as root; the build and the tests run as the user who
+# called sudo, so the build folder belongs to that user.
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+
+preset=default
+as_user=0
+for argument in "$@"; do
+    case $argument in
+    --sanitize) preset=sanitize ;;
+    --as-user) as_user=1 ;;
+    *)
+        echo "usage: bash scripts/test.sh [--sanitize]" >&2
+        exit 2
+        ;;
+    esac
+done
+binary_dir=build
+[[ $preset == sanitize ]] && binary_dir=build-sanitize
+
+if ((as_user == 0)); then
+    bash scripts/install-deps.sh
+    if [[ $(id -u) -eq 0 && -n ${SUDO_USER:-} && $SUDO_USER != root ]]; then
+        exec runuser -u "$SUDO_USER" -- bash scripts/test.sh "$@" --as-user
+    fi
+fi
+
+[[ -f $binary_dir/Makefile ]] || cmake --preset "$preset"
+cmake --build --preset "$preset"
+
+# The tests get a home, settings folder and runtime folder of their own, no display (the
+# window tests draw offscreen, the end-to-end tests start their own X server) and a sound server
+# address that leads nowhere, so no test can reach the real user's settings, screen or speakers
+# even by mistake.
+sandbox=$(mktemp -d "${TMPDIR:-/tmp}/zizodaved-tests.XXXXXX")
+trap 'rm -rf "$sandbox"' EXIT
+mkdir -p "$sandbox/home/.config" "$sandbox/runtime"
+chmod 700 "$sandbox/runtime"
+export HOME="$sandbox/home"
+export XDG_CONFIG_HOME="$sandbox/home/.config"
+export XDG_RUNTIME_DIR="$sandbox/runtime"
+export PULSE_SERVER="unix:$sandbox/no-sound-server"
+unset DISPLAY WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS
+
+status=0
+ctest --preset "$preset" || status=$?
+exit "$status"

@@ -11,7 +11,12 @@ double SystemClock::secondsSinceMidnight() const
 
 QString SystemClock::dateText() const
 {
-    return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
+    // The locale's short date, as long as it is all numbers; some locales (the C locale among
+    // them) spell the month out even in their short form, and get the ISO date instead.
+    QString format = QLocale::system().dateFormat(QLocale::ShortFormat);
+    if (format.contains(QLatin1String("MMM")) || format.contains(QLatin1String("ddd")))
+        format = QStringLiteral("yyyy-MM-dd");
+    return QLocale::system().toString(QDate::currentDate(), format);
 }
 
 QString SystemClock::timeText() const

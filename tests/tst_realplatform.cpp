@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTime>
@@ -220,7 +221,11 @@ void tst_RealPlatform::clock()
     const QString time = clock.timeText();
     const int hourAfter = QTime::currentTime().hour();
     QVERIFY(seconds >= 0.0 && seconds < 86400.0);
-    QVERIFY(!clock.dateText().isEmpty());
+    // A short numeric date that carries this year, in whatever locale the test runs.
+    const QString date = clock.dateText();
+    QVERIFY2(!date.contains(QRegularExpression(QStringLiteral("[A-Za-z]"))), qPrintable(date));
+    const QString year = QString::number(QDate::currentDate().year());
+    QVERIFY2(date.contains(year) || date.contains(year.right(2)), qPrintable(date));
     QVERIFY(!time.isEmpty());
     // The hour shows in the time text, on a 24- or a 12-hour clock.
     const auto showsHour = [&time](int hour) {

@@ -184,7 +184,21 @@ void MathForm::createControls()
     ViewLog = makeButton(this, QStringLiteral("ViewLog"), QStringLiteral("View Log"),
                          twipsRect(5280, 2760, 1455, 495), sansSerif(8.25), QString(),
                          QStringLiteral("View Log"));
-    ViewLog->setAccessibleDescription(QStringLiteral("Open the activity log in a text editor"));
+    // What a screen reader says of the controls that have no tool tip to describe them.
+    const std::pair<QWidget *, const char *> descriptions[] = {
+        {ProblemFrame, "The problem to answer and its number in the test"},
+        {Number1, "The first number of the problem"},
+        {Sign, "The operation: plus, minus, times (X) or divided by (/)"},
+        {Number2, "The second number of the problem"},
+        {Equals, "Equals"},
+        {Frame2, "How many answers of this test were right and wrong"},
+        {Label1, "Caption of the count of right answers"},
+        {Label2, "Caption of the count of wrong answers"},
+        {Frame1, "Buttons that change the kind of problems and start a new test"},
+        {ViewLog, "Open the activity log in a text editor"},
+    };
+    for (const auto &[widget, description] : descriptions)
+        widget->setAccessibleDescription(QString::fromUtf8(description));
 
     // Labels never take the focus; the tab order runs over the focusable controls only.
     QWidget *const tabOrder[] = {Check, TheAnswer, Division, Plus, Minus, Multiply, Setup, ViewLog};

@@ -56,6 +56,8 @@ private slots:
     void viewLogWithoutEditor();
     void shutdownSavesModeAndClosesLog();
     void closingClosesTheOtherWindows();
+    void savingSettingsInTheMiddleOfATest();
+    void aboutWindowOnceAtATime();
 
 private:
     // Creates the window and runs start-up, answering the name prompt with name.
@@ -196,6 +198,8 @@ void tst_MathForm::layout()
     QVERIFY(!w->accessibleName().isEmpty());
     if (!toolTip.isEmpty())
         QCOMPARE(w->accessibleDescription(), toolTip);
+    else
+        QVERIFY(!w->accessibleDescription().isEmpty());
     QVERIFY(w->isEnabled());
 }
 
@@ -769,6 +773,81 @@ void tst_MathForm::closingClosesTheOtherWindows()
                 .split("\r\n", Qt::SkipEmptyParts)
                 .last()
                 .startsWith("Application Shutdown: "));
+}
+
+void tst_MathForm::savingSettingsInTheMiddleOfATest()
+{
+    m_world->store.SaveSetting("setup", "NumberOfProblems", "5");
+    m_world->store.SaveSetting("setup", "LastOperation", "-");
+    start("Ann");
+    setProblem("9", "4");
+    answer("5");
+    answer("99");
+    m_world->clock.seconds += 30;
+    child<QLineEdit>("TheAnswer")->setText("3");
+    child<QPushButton>("Setup")->click();
+    Options *options = m_form->optionsWindow();
+    QVERIFY(options);
+    options->findChild<QLineEdit *>("NumberOfProblems")->setText("3.5");
+    options->findChild<QLineEdit *>("SubtractionHigh")->setText("0.5");
+    options->OK_Click();
+    QCOMPARE(m_world->dialogs.messages().last().text.left(20),
+             QStringLiteral("The Largest Number T"));
+    options->findChild<QLineEdit *>("SubtractionHigh")->setText("7");
+    m_world->random.queue({6, 2});
+    const QByteArray logBefore = m_world->logBytes();
+    options->OK_Click();
+
+    // The same mode and user, counting afresh from problem 1 of the new count.
+    QTRY_VERIFY(!m_form->optionsWindow());
+    QCOMPARE(caption("Sign"), QStringLiteral("-"));
+    QCOMPARE(caption("Right"), QStringLiteral("0"));
+    QCOMPARE(caption("Wrong"), QStringLiteral("0"));
+    QCOMPARE(child<QLineEdit>("TheAnswer")->text(), QString());
+    QCOMPARE(child<QGroupBox>("ProblemFrame")->title(), QStringLiteral("Problem Number 1 Of 4"));
+    QCOMPARE(caption("Number1"), QStringLiteral("6"));
+    QCOMPARE(caption("Number2"), QStringLiteral("2"));
+    QCOMPARE(m_world->dialogs.inputs().size(), 1); // no new name prompt
+    QCOMPARE(m_world->state.userName, QStringLiteral("Ann"));
+    QCOMPARE(m_world->state.testStartTime, 36000.0f);
+    // Only the listing was written: no test start record, no sound.
+    const QStringList added =
+        QString::fromUtf8(m_world->logBytes().mid(logBefore.size())).split("\r\n");
+    QCOMPARE(added.first(), QStringLiteral("Ann Set The Program Options To:"));
+    QCOMPARE(added.at(7), QStringLiteral("** End Of Setup Listing**"));
+    QCOMPARE(added.size(), 9); // eight lines and the empty rest after the last CR LF
+    QCOMPARE(m_world->soundNames(), (QStringList{"correct1.wav", "doh1.wav"}));
+
+    // The elapsed time of these results still counts from the test's start.
+    for (const char *typed : {"4", "4", "4", "4"})
+        answer(typed);
+    QVERIFY(m_world->dialogs.messages().last().text.startsWith(
+        "You Finished 4 Problems In 30 Second(s)."));
+}
+
+void tst_MathForm::aboutWindowOnceAtATime()
+{
+    start();
+    m_form->show();
+    child<QPushButton>("Setup")->click();
+    Options *options = m_form->optionsWindow();
+    options->About_Click();
+    frmAbout *about = m_form->aboutWindow();
+    QVERIFY(about);
+    options->About_Click();
+    QCOMPARE(m_form->aboutWindow(), about);
+    QCOMPARE(m_form->findChildren<frmAbout *>().size(), 1);
+    QCOMPARE(m_world->soundNames(), QStringList{"ricochet.wav"});
+    // The settings window can be saved and closed while the About window stays open.
+    options->OK_Click();
+    QTRY_VERIFY(!m_form->optionsWindow());
+    QVERIFY(m_form->aboutWindow() && m_form->aboutWindow()->isVisible());
+    about->close();
+    QTRY_VERIFY(!m_form->aboutWindow());
+    // A new opening plays the sound again.
+    child<QPushButton>("Setup")->click();
+    m_form->optionsWindow()->About_Click();
+    QCOMPARE(m_world->soundNames(), (QStringList{"ricochet.wav", "ricochet.wav"}));
 }
 
 QTEST_MAIN(tst_MathForm)

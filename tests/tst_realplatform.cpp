@@ -3,6 +3,7 @@
 #include "platform/QtUrlOpener.h"
 #include "platform/SystemClock.h"
 #include "platform/SystemRandom.h"
+#include "support/TestWorld.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -69,6 +70,7 @@ class tst_RealPlatform : public QObject
 {
     Q_OBJECT
 private slots:
+    void cleanup() { verifyNoWindowsOpen(); }
     void message_data();
     void message();
     void input_data();

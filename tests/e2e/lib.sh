@@ -269,14 +269,23 @@ e2e_wait_exit()
 # CR LF.
 e2e_check_log()
 {
-    [[ -f $E2E_LOG ]] || e2e_fail "there is no activity log at $E2E_LOG"
-    [[ $(tail -c 2 "$E2E_LOG" | od -An -c | tr -d ' ') == '\r\n' ]] ||
-        e2e_fail "the activity log does not end with CR LF"
+    e2e_check_file "$E2E_LOG" "$@"
+}
+
+# e2e_check_file FILE REGEX...: the same check for any file written as the log is, such as a
+# copy of the log taken part way through a session.
+e2e_check_file()
+{
+    local file=$1
+    shift
+    [[ -f $file ]] || e2e_fail "there is no file $file"
+    [[ $(tail -c 2 "$file" | od -An -c | tr -d ' ') == '\r\n' ]] ||
+        e2e_fail "$file does not end with CR LF"
     local -a lines
-    mapfile -t lines <"$E2E_LOG"
+    mapfile -t lines <"$file"
     local i
     for i in "${!lines[@]}"; do
-        [[ ${lines[i]} == *$'\r' ]] || e2e_fail "log line $((i + 1)) does not end with CR LF"
+        [[ ${lines[i]} == *$'\r' ]] || e2e_fail "line $((i + 1)) of $file does not end with CR LF"
         lines[i]=${lines[i]%$'\r'}
     done
     local ok=1
@@ -291,11 +300,11 @@ e2e_check_log()
         done
     fi
     if ((ok == 0)); then
-        echo "--- expected log lines (regular expressions):" >&2
+        echo "--- expected lines of $file (regular expressions):" >&2
         printf '    |%s|\n' "$@" >&2
-        echo "--- actual log lines:" >&2
+        echo "--- actual lines:" >&2
         printf '    |%s|\n' "${lines[@]}" >&2
-        e2e_fail "the activity log is not what the session should have written"
+        e2e_fail "$file is not what the session should have written"
     fi
 }
 

@@ -44,6 +44,8 @@ bool needsQuotes(const QString &value)
 
 IniText::IniText(const QString &text)
 {
+    if (text.contains(QLatin1String("\r\n")))
+        m_lineEnd = QStringLiteral("\r\n");
     m_lines = text.split(u'\n');
     for (QString &line : m_lines) {
         if (line.endsWith(u'\r'))
@@ -111,7 +113,7 @@ QString IniText::toString() const
 {
     QString text;
     for (const QString &line : m_lines)
-        text += line + u'\n';
+        text += line + m_lineEnd;
     return text;
 }
 

@@ -37,4 +37,6 @@ private:
     qsizetype find(QStringView section, QStringView key) const;
 
     QStringList m_lines;
+    // A file edited on Windows keeps its CR LF line ends.
+    QString m_lineEnd = QStringLiteral("\n");
 };

@@ -27,6 +27,7 @@ private slots:
     void valuesRoundTrip_data();
     void valuesRoundTrip();
     void editKeepsHandWrittenLines();
+    void windowsLineEndsAreKept();
     void badFilesGiveDefaults_data();
     void badFilesGiveDefaults();
     void saveIntoUnwritablePlaceDoesNotCrash();
@@ -170,6 +171,16 @@ void tst_SettingsStore::editKeepsHandWrittenLines()
     QCOMPARE(
         file.readAll(),
         QByteArray("# my notes\n[Setup]\nAdditionHigh=60\nDivisionHigh=99\n\n[Other]\nKeep=me\n"));
+}
+
+void tst_SettingsStore::windowsLineEndsAreKept()
+{
+    writeFile("[Setup]\r\nAdditionHigh=50\r\n");
+    SettingsStore store(m_path);
+    store.SaveSetting("setup", "LastOperation", "-");
+    QFile file(m_path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("[Setup]\r\nAdditionHigh=50\r\nLastOperation=-\r\n"));
 }
 
 void tst_SettingsStore::badFilesGiveDefaults_data()

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Shared helpers for the scripts that drive the real program through its own windows.
 #
 # Each script sources this file, calls e2e_setup with the path of the built executable, and from
@@ -321,4 +322,20 @@ e2e_setting()
             key = substr($0, 1, eq - 1); gsub(/[ \t]/, "", key)
             if (tolower(key) == tolower(want)) { print substr($0, eq + 1); found = 1 }
         }' "$E2E_INI"
+}
+
+# e2e_start_with_name NAME PROMPT-TITLE PRACTICE-TITLE: starts the program, answers the name
+# prompt that comes before the practice window, and waits for the practice window, which is then
+# E2E_WINDOW.
+e2e_start_with_name()
+{
+    local name=$1 prompt_title=$2 practice_title=$3 prompt
+    e2e_start_program
+    e2e_wait_window "$prompt_title"
+    prompt=$E2E_WINDOW
+    e2e_type "$prompt" "$name"
+    e2e_keys "$prompt" Return
+    e2e_wait_closed "$prompt"
+    e2e_wait_window "$practice_title"
+    e2e_note "practice window $E2E_WINDOW is up"
 }

@@ -27,18 +27,8 @@ name='Robin'
 main_title="^Bexo's Math - Current User: $name\$"
 box_title="^Bexo's Math\$"
 
-e2e_start_program
-
-# The name prompt comes before the practice window.
-e2e_wait_window "$box_title"
-prompt=$E2E_WINDOW
-e2e_type "$prompt" "$name"
-e2e_keys "$prompt" Return
-e2e_wait_closed "$prompt"
-
-e2e_wait_window "$main_title"
+e2e_start_with_name "$name" "$box_title" "$main_title"
 main=$E2E_WINDOW
-e2e_note "practice window $main is up"
 
 # The focus starts on Check It!, so Enter checks an empty answer: a message, nothing counted, and
 # the focus moves to the answer box.

@@ -48,17 +48,8 @@ dismiss_box()
     e2e_wait_closed "$box"
 }
 
-e2e_start_program
-
-e2e_wait_window "$box_title"
-prompt=$E2E_WINDOW
-e2e_type "$prompt" "$name"
-e2e_keys "$prompt" Return
-e2e_wait_closed "$prompt"
-
-e2e_wait_window "$main_title"
+e2e_start_with_name "$name" "$box_title" "$main_title"
 main=$E2E_WINDOW
-e2e_note "practice window $main is up"
 
 # Two problems of the five, one right and one wrong, so that both counters stand above zero when
 # the settings are saved. The focus starts on Check It!, one step before the answer box.

@@ -14,6 +14,12 @@ class QWidget;
 // twips, fonts by their design names.
 namespace FormBuilder {
 
+// The title the windows, the message boxes and the name prompt show.
+inline QString displayTitle()
+{
+    return QStringLiteral("Bexo's Math");
+}
+
 // 1440 twips to the inch, 15 to a pixel at 96 dots per inch.
 constexpr int twipsPerPixel = 15;
 

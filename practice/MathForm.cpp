@@ -32,7 +32,7 @@ using Conversions::numericValue;
 
 namespace {
 
-const QString title = QStringLiteral("Bexo's Math");
+const QString title = displayTitle();
 const QString setupSection = QStringLiteral("Setup");
 
 QLabel *makeLabel(QWidget *parent, const QString &name, const QString &caption, const QRect &rect,

@@ -27,7 +27,7 @@ using SettingsListing::SetupCheck;
 
 namespace {
 
-const QString title = QStringLiteral("Bexo's Math");
+const QString title = displayTitle();
 // Every read names the section one way and every write the other; the store ignores the case.
 const QString readSection = QStringLiteral("Setup");
 const QString writeSection = QStringLiteral("setup");

@@ -6,7 +6,6 @@
 #include "platform/SystemClock.h"
 #include "platform/SystemRandom.h"
 #include "practice/MathForm.h"
-#include "settings/ProgramState.h"
 #include "settings/SettingsStore.h"
 #include "sound/SoundEffects.h"
 #include "sound/SoundPlayer.h"
@@ -31,10 +30,9 @@ int main(int argc, char *argv[])
 
     SettingsStore store(SettingsStore::userFilePath());
     ActivityLog log;
-    ProgramState state;
     SoundEffects sounds(player, platform.programFolder);
 
-    MathForm form(platform, store, log, state, sounds);
+    MathForm form(platform, store, log, sounds);
     form.Form_Load();
     // Declining another test at the end of the first one ends the program before it shows.
     if (form.isUnloaded())

@@ -22,6 +22,15 @@ bool ActivityLog::open(const QString &path, OpenMode mode)
     return m_file.open(flags);
 }
 
+bool ActivityLog::clear(const QString &firstRecord)
+{
+    const QString path = m_file.fileName();
+    const bool emptied = open(path, OpenMode::Empty);
+    write(firstRecord);
+    open(path, OpenMode::Append);
+    return emptied;
+}
+
 void ActivityLog::write(const QString &text)
 {
     if (!m_file.isOpen())

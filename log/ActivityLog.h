@@ -26,6 +26,9 @@ public:
 
     // Opens the file at path; an open log is closed first. Returns whether it could be opened.
     bool open(const QString &path, OpenMode mode);
+    // Empties the file last opened and writes firstRecord as its only record, then opens it for
+    // appending again, whether or not it could be emptied. Returns whether it was emptied.
+    bool clear(const QString &firstRecord);
     // Writes text followed by CR LF as one write. Does nothing while the log is closed; a write
     // that fails leaves the file as it was before it.
     void write(const QString &text);

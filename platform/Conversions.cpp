@@ -94,17 +94,4 @@ qint16 toInt16(double value)
     return qint16(rounded);
 }
 
-QString modeNameForSign(QStringView sign)
-{
-    if (sign == u"+")
-        return QStringLiteral("Addition");
-    if (sign == u"-")
-        return QStringLiteral("Subtraction");
-    if (sign == u"X")
-        return QStringLiteral("Multiplication");
-    if (sign == u"/")
-        return QStringLiteral("Division");
-    return QString();
-}
-
 } // namespace Conversions

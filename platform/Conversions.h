@@ -28,8 +28,4 @@ QString decimalText(double value);
 // the signed 16-bit range.
 qint16 toInt16(double value);
 
-// The mode name of a mode sign: "+" Addition, "-" Subtraction, "X" Multiplication, "/" Division;
-// any other text gives the empty text.
-QString modeNameForSign(QStringView sign);
-
 } // namespace Conversions

@@ -1,66 +1,39 @@
 #include "practice/MathForm.h"
+#include "ui_MathForm.h"
 
 #include "about/frmAbout.h"
 #include "log/ActivityLog.h"
 #include "platform/Clock.h"
 #include "platform/Conversions.h"
 #include "platform/Dialogs.h"
-#include "platform/FormBuilder.h"
 #include "platform/Platform.h"
 #include "platform/ProcessLauncher.h"
+#include "platform/WindowStyle.h"
 #include "practice/MathFuncs.h"
 #include "practice/ProblemGenerator.h"
 #include "practice/Records.h"
 #include "practice/Scoring.h"
+#include "settings/Modes.h"
 #include "settings/Options.h"
-#include "settings/ProgramState.h"
 #include "settings/SettingsStore.h"
+#include "settings/SetupKeys.h"
 #include "sound/SoundEffects.h"
 
 #include <QCloseEvent>
-#include <QGroupBox>
-#include <QGuiApplication>
 #include <QKeyEvent>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QScreen>
 
-using namespace FormBuilder;
 using Conversions::decimalText;
 using Conversions::numericValue;
 
 namespace {
 
-const QString title = displayTitle();
-const QString setupSection = QStringLiteral("Setup");
+const QString title = WindowStyle::displayTitle();
 
-QLabel *makeLabel(QWidget *parent, const QString &name, const QString &caption, const QRect &rect,
-                  const QFont &font, Qt::Alignment alignment, const QString &toolTip = QString(),
-                  const QString &accessibleName = QString())
+QString stored(const SettingsStore &store, const SetupKeys::Key &key)
 {
-    QLabel *made = label(parent, name, caption, rect, alignment | Qt::AlignVCenter, accessibleName);
-    made->setFont(font);
-    if (!toolTip.isEmpty()) {
-        made->setToolTip(toolTip);
-        made->setAccessibleDescription(toolTip);
-    }
-    return made;
-}
-
-QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption,
-                        const QRect &rect, const QFont &font, const QString &toolTip,
-                        const QString &accessibleName)
-{
-    QPushButton *made = button(parent, name, caption, rect, toolTip, accessibleName);
-    made->setFont(font);
-    return made;
-}
-
-void setBorder(QLabel *label)
-{
-    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    label->setLineWidth(1);
+    return store.GetSetting(SetupKeys::readSection.toString(), key.name.toString(),
+                            key.defaultValue.toString());
 }
 
 // The typed answer with its spaces at both ends removed; other blanks count as typed.
@@ -84,169 +57,48 @@ QString editorProgram()
 
 } // namespace
 
-MathForm::MathForm(Platform &platform, SettingsStore &store, ActivityLog &log, ProgramState &state,
-                   SoundEffects &sounds, QWidget *parent)
-    : QWidget(parent), m_platform(platform), m_store(store), m_log(log), m_state(state),
-      m_sounds(sounds)
+MathForm::MathForm(Platform &platform, SettingsStore &store, ActivityLog &log, SoundEffects &sounds,
+                   QWidget *parent)
+    : QWidget(parent), m_ui(std::make_unique<Ui::MathForm>()), m_platform(platform), m_store(store),
+      m_log(log), m_sounds(sounds)
 {
-    setObjectName(QStringLiteral("MathForm"));
-    setWindowTitle(title);
+    m_ui->setupUi(this);
+    WindowStyle::applyDesignFonts(this);
+    // Minimize and close, but no maximize box: the window keeps its designed size.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    resize(pixels(9990), pixels(3390));
-    createControls();
+    // The box is sized for three large digits; the line edit's own margins would clip them.
+    m_ui->TheAnswer->setTextMargins(0, 0, 0, 0);
+
+    connect(m_ui->Check, &QPushButton::clicked, this, &MathForm::Check_Click);
+    connect(m_ui->Plus, &QPushButton::clicked, this, &MathForm::Plus_Click);
+    connect(m_ui->Minus, &QPushButton::clicked, this, &MathForm::Minus_Click);
+    connect(m_ui->Multiply, &QPushButton::clicked, this, &MathForm::Multiply_Click);
+    connect(m_ui->Division, &QPushButton::clicked, this, &MathForm::Division_Click);
+    connect(m_ui->Setup, &QPushButton::clicked, this, &MathForm::Setup_Click);
+    connect(m_ui->ViewLog, &QPushButton::clicked, this, &MathForm::ViewLog_Click);
 }
 
 MathForm::~MathForm() = default;
 
-void MathForm::createControls()
-{
-    const QFont big = courierNew(60);
-    const QFont medium = courierNew(14.25);
-    const QFont small = courierNew(9.75);
-    const QFont frameFont = sansSerif(8.25);
-
-    ProblemFrame = frame(this, QStringLiteral("ProblemFrame"), QStringLiteral("Problem Number 1"),
-                         twipsRect(120, 120, 9735, 1815));
-    ProblemFrame->setFont(frameFont);
-    Number1 = makeLabel(ProblemFrame, QStringLiteral("Number1"), QString(),
-                        twipsRect(120, 240, 2415, 1455), big, Qt::AlignHCenter, QString(),
-                        QStringLiteral("First number"));
-    setBorder(Number1);
-    Sign = makeLabel(ProblemFrame, QStringLiteral("Sign"), QStringLiteral("X"),
-                     twipsRect(2520, 360, 1095, 1215), big, Qt::AlignHCenter, QString(),
-                     QStringLiteral("Operation"));
-    Number2 = makeLabel(ProblemFrame, QStringLiteral("Number2"), QString(),
-                        twipsRect(3600, 240, 2415, 1455), big, Qt::AlignHCenter, QString(),
-                        QStringLiteral("Second number"));
-    setBorder(Number2);
-    Equals = makeLabel(ProblemFrame, QStringLiteral("Equals"), QStringLiteral("="),
-                       twipsRect(6120, 480, 1095, 1215), big, Qt::AlignHCenter, QString(),
-                       QStringLiteral("Equals"));
-
-    TheAnswer = new QLineEdit(ProblemFrame);
-    place(TheAnswer, QStringLiteral("TheAnswer"), twipsRect(7200, 240, 2415, 1470),
-          QStringLiteral("Type Your Answer Here, And Press Check It!"),
-          QStringLiteral("Your answer"));
-    TheAnswer->setFont(big);
-    TheAnswer->setMaxLength(3);
-    // The box is sized for three large digits; the line edit's own margins would clip them.
-    TheAnswer->setTextMargins(0, 0, 0, 0);
-
-    Check =
-        makeButton(this, QStringLiteral("Check"), QStringLiteral("Check It!"),
-                   twipsRect(7320, 2040, 2535, 1215), medium,
-                   QStringLiteral("Press Here To Check Your Answer"), QStringLiteral("Check It!"));
-    Check->setDefault(true);
-
-    Frame2 = frame(this, QStringLiteral("Frame2"), QStringLiteral("Statistics"),
-                   twipsRect(120, 2040, 3615, 1215));
-    Frame2->setFont(frameFont);
-    Label1 = makeLabel(Frame2, QStringLiteral("Label1"), QStringLiteral("Right:"),
-                       twipsRect(120, 480, 975, 375), medium, Qt::AlignRight);
-    setColours(Label1, Qt::black);
-    Right = makeLabel(Frame2, QStringLiteral("Right"), QStringLiteral("0"),
-                      twipsRect(1080, 480, 615, 375), medium, Qt::AlignHCenter,
-                      QStringLiteral("Number of Problems You've Gotten Correct!"),
-                      QStringLiteral("Right answers"));
-    setBorder(Right);
-    setColours(Right, QColor(0, 0, 255), Qt::white);
-    Label2 = makeLabel(Frame2, QStringLiteral("Label2"), QStringLiteral("Wrong:"),
-                       twipsRect(1800, 480, 1095, 375), medium, Qt::AlignRight);
-    setColours(Label2, Qt::black);
-    Wrong = makeLabel(Frame2, QStringLiteral("Wrong"), QStringLiteral("0"),
-                      twipsRect(2880, 480, 615, 375), medium, Qt::AlignHCenter,
-                      QStringLiteral("Number of Problems You've Gotten Wrong"),
-                      QStringLiteral("Wrong answers"));
-    setBorder(Wrong);
-    setColours(Wrong, QColor(255, 0, 0), Qt::white);
-
-    Frame1 = frame(this, QStringLiteral("Frame1"), QStringLiteral("Mode"),
-                   twipsRect(3960, 2040, 1095, 1215));
-    Frame1->setFont(frameFont);
-    Plus = makeButton(Frame1, QStringLiteral("Plus"), QStringLiteral("+"),
-                      twipsRect(120, 240, 375, 375), small, QStringLiteral("Addition Mode"),
-                      QStringLiteral("Addition"));
-    Minus = makeButton(Frame1, QStringLiteral("Minus"), QStringLiteral("-"),
-                       twipsRect(600, 240, 375, 375), small, QStringLiteral("Subtraction Mode"),
-                       QStringLiteral("Subtraction"));
-    Multiply = makeButton(Frame1, QStringLiteral("Multiply"), QStringLiteral("X"),
-                          twipsRect(120, 720, 375, 375), small,
-                          QStringLiteral("Multiplication Mode"), QStringLiteral("Multiplication"));
-    Division = makeButton(Frame1, QStringLiteral("Division"), QStringLiteral("/"),
-                          twipsRect(600, 720, 375, 375), small, QStringLiteral("Division Mode"),
-                          QStringLiteral("Division"));
-
-    Setup = makeButton(this, QStringLiteral("Setup"), QStringLiteral("Setup"),
-                       twipsRect(5280, 2160, 1455, 495), small,
-                       QStringLiteral("Change How This Program Works"), QStringLiteral("Setup"));
-    ViewLog = makeButton(this, QStringLiteral("ViewLog"), QStringLiteral("View Log"),
-                         twipsRect(5280, 2760, 1455, 495), sansSerif(8.25), QString(),
-                         QStringLiteral("View Log"));
-    // What a screen reader says of the controls that have no tool tip to describe them.
-    const std::pair<QWidget *, const char *> descriptions[] = {
-        {ProblemFrame, "The problem to answer and its number in the test"},
-        {Number1, "The first number of the problem"},
-        {Sign, "The operation: plus, minus, times (X) or divided by (/)"},
-        {Number2, "The second number of the problem"},
-        {Equals, "Equals"},
-        {Frame2, "How many answers of this test were right and wrong"},
-        {Label1, "Caption of the count of right answers"},
-        {Label2, "Caption of the count of wrong answers"},
-        {Frame1, "Buttons that change the kind of problems and start a new test"},
-        {ViewLog, "Open the activity log in a text editor"},
-    };
-    for (const auto &[widget, description] : descriptions)
-        widget->setAccessibleDescription(QString::fromUtf8(description));
-
-    // Labels never take the focus; the tab order runs over the focusable controls only.
-    QWidget *const tabOrder[] = {Check, TheAnswer, Division, Plus, Minus, Multiply, Setup, ViewLog};
-    for (std::size_t i = 1; i < std::size(tabOrder); ++i)
-        setTabOrder(tabOrder[i - 1], tabOrder[i]);
-
-    connect(Check, &QPushButton::clicked, this, &MathForm::Check_Click);
-    connect(Plus, &QPushButton::clicked, this, &MathForm::Plus_Click);
-    connect(Minus, &QPushButton::clicked, this, &MathForm::Minus_Click);
-    connect(Multiply, &QPushButton::clicked, this, &MathForm::Multiply_Click);
-    connect(Division, &QPushButton::clicked, this, &MathForm::Division_Click);
-    connect(Setup, &QPushButton::clicked, this, &MathForm::Setup_Click);
-    connect(ViewLog, &QPushButton::clicked, this, &MathForm::ViewLog_Click);
-}
-
-Options *MathForm::optionsWindow() const
-{
-    return m_options;
-}
-
-frmAbout *MathForm::aboutWindow() const
-{
-    return m_about;
-}
-
 void MathForm::Form_Load()
 {
-    m_state.userName.clear();
-    Sign->setText(
-        m_store.GetSetting(setupSection, QStringLiteral("LastOperation"), QStringLiteral("+")));
+    m_userName.clear();
+    m_ui->Sign->setText(stored(m_store, SetupKeys::lastOperation));
     // A text that is not a number at all cannot equal 1, so it turns sounds off.
-    const std::optional<double> playSounds = Conversions::strictNumber(
-        m_store.GetSetting(setupSection, QStringLiteral("PlaySounds"), QStringLiteral("1")));
-    m_state.soundsOn = playSounds == 1.0;
+    const std::optional<double> playSounds =
+        Conversions::strictNumber(stored(m_store, SetupKeys::playSounds));
+    m_sounds.setEnabled(playSounds == 1.0);
     OpenLogFile();
     StartTest();
 }
 
-QString MathForm::modeSign() const
-{
-    return Sign->text();
-}
-
 void MathForm::resetCounters()
 {
-    TheAnswer->clear();
-    Right->setText(QStringLiteral("0"));
-    Wrong->setText(QStringLiteral("0"));
+    m_ui->TheAnswer->clear();
+    m_ui->Right->setText(QStringLiteral("0"));
+    m_ui->Wrong->setText(QStringLiteral("0"));
 }
 
 void MathForm::OpenLogFile()
@@ -263,73 +115,78 @@ void MathForm::writeLog(const QString &record)
 
 void MathForm::StartTest()
 {
-    m_state.problemCount = Conversions::toInt16(numericValue(m_store.GetSetting(
-        setupSection, QStringLiteral("NumberOfProblems"), QStringLiteral("20"))));
-    m_state.userName = m_platform.dialogs.input(QStringLiteral("Please Enter Your Name:"), title,
-                                                m_state.userName);
-    QString modeName = Conversions::modeNameForSign(Sign->text());
+    m_problemCount =
+        Conversions::toInt16(numericValue(stored(m_store, SetupKeys::numberOfProblems)));
+    m_userName =
+        m_platform.dialogs.input(QStringLiteral("Please Enter Your Name:"), title, m_userName);
+    emit userNameChanged(m_userName);
+    QString modeName = Modes::nameForSign(m_ui->Sign->text());
     resetCounters();
-    m_state.problemNumber = 0;
-    m_state.testStartTime = float(m_platform.clock.secondsSinceMidnight());
-    writeLog(Records::testStart(m_platform.clock.dateText(), m_platform.clock.timeText(),
-                                m_state.userName));
+    m_problemNumber = 0;
+    m_testStartTime = float(m_platform.clock.secondsSinceMidnight());
+    writeLog(
+        Records::testStart(m_platform.clock.dateText(), m_platform.clock.timeText(), m_userName));
     writeLog(Records::currentMode(modeName));
-    setWindowTitle(title + QStringLiteral(" - Current User: ") + m_state.userName);
+    setWindowTitle(title + QStringLiteral(" - Current User: ") + m_userName);
     NextProblem(modeName);
 }
 
 void MathForm::NextProblem(QString &ProblemType)
 {
-    if (m_state.problemNumber >= m_state.problemCount) {
+    if (m_problemNumber >= m_problemCount) {
         FinishTest();
         return;
     }
-    ++m_state.problemNumber;
-    ProblemFrame->setTitle(QStringLiteral("Problem Number ") + decimalText(m_state.problemNumber) +
-                           QStringLiteral(" Of ") + decimalText(m_state.problemCount));
+    ++m_problemNumber;
+    m_ui->ProblemFrame->setTitle(QStringLiteral("Problem Number ") + decimalText(m_problemNumber) +
+                                 QStringLiteral(" Of ") + decimalText(m_problemCount));
+    // An unknown sign poses nothing new: the operands stay as they are.
     if (const auto operands = ProblemGenerator::draw(ProblemType, m_store, m_platform.random)) {
-        Number1->setText(decimalText(operands->first));
-        Number2->setText(decimalText(operands->second));
+        m_ui->Number1->setText(decimalText(operands->first));
+        m_ui->Number2->setText(decimalText(operands->second));
     }
-    TheAnswer->clear();
-    Check->setEnabled(true);
+    m_ui->TheAnswer->clear();
+    m_ui->Check->setEnabled(true);
 }
 
 void MathForm::Check_Click()
 {
-    const QString typed = TheAnswer->text();
+    const QString typed = m_ui->TheAnswer->text();
     if (withoutSpaces(typed).isEmpty()) {
         m_platform.dialogs.message(QStringLiteral("Please Enter An Answer!"), MessageButtons::Ok,
                                    MessageIcon::Exclamation, title);
-        TheAnswer->setFocus();
+        m_ui->TheAnswer->setFocus();
         return;
     }
 
+    const QString number1 = m_ui->Number1->text();
+    const QString sign = m_ui->Sign->text();
+    const QString number2 = m_ui->Number2->text();
     const double typedValue = numericValue(typed);
-    const Scoring::Expected expected = Scoring::expectedAnswer(
-        Sign->text(), numericValue(Number1->text()), numericValue(Number2->text()));
+    const Scoring::Expected expected =
+        Scoring::expectedAnswer(sign, numericValue(number1), numericValue(number2));
     const bool correct = expected.value == typedValue;
+    // The digit is drawn whether or not sounds are on, so a test draws the same numbers either way.
     const qint16 one = 1;
     const qint16 three = 3;
     const QString soundDigit = decimalText(RandomBetween(m_platform.random, one, three));
-    const QString record = Records::answer(m_state.problemNumber, Number1->text(), Sign->text(),
-                                           Number2->text(), typed, correct);
+    const QString record = Records::answer(m_problemNumber, number1, sign, number2, typed, correct);
 
+    // Check stays disabled until NextProblem poses the next problem, so an Enter that arrives
+    // while the wrong-answer message is up cannot judge the same problem twice.
     if (correct) {
-        m_sounds.play(m_state.soundsOn,
-                      QStringLiteral("correct") + soundDigit + QStringLiteral(".wav"));
-        Right->setText(decimalText(numericValue(Right->text()) + 1));
-        Check->setEnabled(false);
+        m_sounds.play(QStringLiteral("correct") + soundDigit + QStringLiteral(".wav"));
+        m_ui->Right->setText(decimalText(numericValue(m_ui->Right->text()) + 1));
+        m_ui->Check->setEnabled(false);
         writeLog(record);
     } else {
-        m_sounds.play(m_state.soundsOn,
-                      QStringLiteral("doh") + soundDigit + QStringLiteral(".wav"));
-        Wrong->setText(decimalText(numericValue(Wrong->text()) + 1));
+        m_sounds.play(QStringLiteral("doh") + soundDigit + QStringLiteral(".wav"));
+        m_ui->Wrong->setText(decimalText(numericValue(m_ui->Wrong->text()) + 1));
         writeLog(record);
-        Check->setEnabled(false);
-        m_platform.dialogs.message(Records::wrongAnswerMessage(typed, Number1->text(), Sign->text(),
-                                                               Number2->text(), expected.value),
-                                   MessageButtons::Ok, MessageIcon::Exclamation, title);
+        m_ui->Check->setEnabled(false);
+        m_platform.dialogs.message(
+            Records::wrongAnswerMessage(typed, number1, sign, number2, expected.value),
+            MessageButtons::Ok, MessageIcon::Exclamation, title);
     }
     QString modeName = expected.modeName;
     NextProblem(modeName);
@@ -337,21 +194,21 @@ void MathForm::Check_Click()
 
 void MathForm::FinishTest()
 {
-    const double right = numericValue(Right->text());
-    const float elapsed = Scoring::elapsedSeconds(m_state.testStartTime,
-                                                  float(m_platform.clock.secondsSinceMidnight()));
+    const QString right = m_ui->Right->text();
+    const QString wrong = m_ui->Wrong->text();
+    const float elapsed =
+        Scoring::elapsedSeconds(m_testStartTime, float(m_platform.clock.secondsSinceMidnight()));
     const QString phrase = Scoring::timePhrase(elapsed);
-    const double percent = Scoring::percentCorrect(right, m_state.problemNumber);
+    const double percent = Scoring::percentCorrect(numericValue(right), m_problemNumber);
     if (percent > 80)
-        m_sounds.play(m_state.soundsOn, QStringLiteral("clap.wav"));
+        m_sounds.play(QStringLiteral("clap.wav"));
 
-    writeLog(Records::testEnd(m_state.userName, m_state.problemNumber, phrase));
-    writeLog(Records::score(m_state.userName, Right->text(), Wrong->text()));
+    writeLog(Records::testEnd(m_userName, m_problemNumber, phrase));
+    writeLog(Records::score(m_userName, right, wrong));
     writeLog(Records::percentage(percent));
 
     const MessageAnswer again = m_platform.dialogs.message(
-        Records::resultsMessage(m_state.problemNumber, phrase, Right->text(), Wrong->text(),
-                                percent),
+        Records::resultsMessage(m_problemNumber, phrase, right, wrong, percent),
         MessageButtons::YesNo, MessageIcon::Information, title + QStringLiteral(" Results"));
     if (again == MessageAnswer::Yes) {
         StartTest();
@@ -361,40 +218,45 @@ void MathForm::FinishTest()
     close();
 }
 
-void MathForm::changeMode(const QString &sign, const QString &modeName)
+void MathForm::changeMode(Mode mode)
 {
-    Sign->setText(sign);
-    m_sounds.play(m_state.soundsOn, QStringLiteral("laser.wav"));
-    writeLog(Records::modeChange(m_state.userName, modeName));
+    const ModeInfo &row = Modes::info(mode);
+    m_ui->Sign->setText(row.sign.toString());
+    m_sounds.play(QStringLiteral("laser.wav"));
+    writeLog(Records::modeChange(m_userName, row.name.toString()));
     StartTest();
 }
 
 void MathForm::Plus_Click()
 {
-    changeMode(QStringLiteral("+"), QStringLiteral("Addition"));
+    changeMode(Mode::Addition);
 }
 
 void MathForm::Minus_Click()
 {
-    changeMode(QStringLiteral("-"), QStringLiteral("Subtraction"));
+    changeMode(Mode::Subtraction);
 }
 
 void MathForm::Multiply_Click()
 {
-    changeMode(QStringLiteral("X"), QStringLiteral("Multiplication"));
+    changeMode(Mode::Multiplication);
 }
 
 void MathForm::Division_Click()
 {
-    changeMode(QStringLiteral("/"), QStringLiteral("Division"));
+    changeMode(Mode::Division);
 }
 
 void MathForm::Setup_Click()
 {
-    writeLog(Records::setupStart(m_state.userName));
+    writeLog(Records::setupStart(m_userName));
     if (!m_options) {
-        m_options = new Options(m_platform, m_store, m_log, m_state, *this, this);
+        m_options = new Options(m_platform, m_store, m_log, m_userName, this);
+        // Direct connections: the settings apply, and the next problem is posed, before Save And
+        // Exit closes the window, as one step of the user's.
+        connect(m_options, &Options::settingsSaved, this, &MathForm::applySettings);
         connect(m_options, &Options::aboutRequested, this, &MathForm::showAbout);
+        connect(this, &MathForm::userNameChanged, m_options, &Options::setUserName);
         m_options->Form_Load();
         // Centred over the practice window.
         m_options->move(frameGeometry().center() - m_options->rect().center());
@@ -404,10 +266,22 @@ void MathForm::Setup_Click()
     m_options->activateWindow();
 }
 
+void MathForm::applySettings(bool soundsOn, qint16 problemCount)
+{
+    m_sounds.setEnabled(soundsOn);
+    QString modeName = Modes::nameForSign(m_ui->Sign->text());
+    resetCounters();
+    m_problemCount = problemCount;
+    m_problemNumber = 0;
+    // Not a new test: the name, the mode and the start time stay, so the next results count from
+    // the last test start.
+    NextProblem(modeName);
+}
+
 void MathForm::showAbout()
 {
     if (!m_about) {
-        m_about = new frmAbout(m_platform, m_sounds, m_state, this);
+        m_about = new frmAbout(m_platform, m_sounds, this);
         m_about->Form_Load();
     }
     m_about->show();
@@ -435,7 +309,8 @@ void MathForm::Form_Unload()
 {
     if (m_unloaded)
         return;
-    m_store.SaveSetting(QStringLiteral("setup"), QStringLiteral("LastOperation"), Sign->text());
+    m_store.SaveSetting(SetupKeys::writeSection.toString(),
+                        SetupKeys::lastOperation.name.toString(), m_ui->Sign->text());
     writeLog(Records::shutdown(m_platform.clock.dateText(), m_platform.clock.timeText()));
     m_log.close();
     m_unloaded = true;
@@ -458,8 +333,8 @@ void MathForm::keyPressEvent(QKeyEvent *event)
     // buttons handle Enter themselves, so it only arrives here from the answer box or a label.
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
         (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-        if (Check->isEnabled())
-            Check->click();
+        if (m_ui->Check->isEnabled())
+            m_ui->Check->click();
         event->accept();
         return;
     }
@@ -475,5 +350,5 @@ void MathForm::showEvent(QShowEvent *event)
     m_shownOnce = true;
     if (const QScreen *screen = this->screen())
         move(screen->availableGeometry().center() - frameGeometry().center() + pos());
-    Check->setFocus();
+    m_ui->Check->setFocus();
 }

@@ -1,31 +1,31 @@
 #pragma once
 
-#include "settings/PracticeHost.h"
-
 #include <QPointer>
 #include <QWidget>
+
+#include <memory>
 
 class ActivityLog;
 class frmAbout;
 class Options;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
 class SettingsStore;
 class SoundEffects;
 struct Platform;
-struct ProgramState;
+enum class Mode;
+
+namespace Ui {
+class MathForm;
+}
 
 // The practice window: poses one problem at a time, checks the typed answers, runs the tests and
 // owns the activity log from start-up to shutdown. The problem on show, the counters and the mode
 // are the texts of its controls.
-class MathForm : public QWidget, public PracticeHost
+class MathForm : public QWidget
 {
     Q_OBJECT
 public:
-    MathForm(Platform &platform, SettingsStore &store, ActivityLog &log, ProgramState &state,
-             SoundEffects &sounds, QWidget *parent = nullptr);
+    MathForm(Platform &platform, SettingsStore &store, ActivityLog &log, SoundEffects &sounds,
+             QWidget *parent = nullptr);
     ~MathForm() override;
 
     // Start-up: restores the mode and the sounds switch, opens the log and starts the first test.
@@ -34,12 +34,11 @@ public:
     // Whether the window has been closed for good (its log closed, its mode saved).
     bool isUnloaded() const { return m_unloaded; }
 
-    // PracticeHost
-    QString modeSign() const override;
-    void resetCounters() override;
-    void NextProblem(QString &ProblemType) override;
-    void OpenLogFile() override;
+signals:
+    // A test started under a newly typed name; the settings window signs its records with it.
+    void userNameChanged(const QString &userName);
 
+private slots:
     void Check_Click();
     void Plus_Click();
     void Minus_Click();
@@ -48,9 +47,9 @@ public:
     void Setup_Click();
     void ViewLog_Click();
 
-    // The settings window and the About window while they are open.
-    Options *optionsWindow() const;
-    frmAbout *aboutWindow() const;
+    // The settings window saved new settings: they apply from the next problem on.
+    void applySettings(bool soundsOn, qint16 problemCount);
+    void showAbout();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -58,39 +57,26 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void createControls();
+    void OpenLogFile();
+    void resetCounters();
+    void NextProblem(QString &ProblemType);
     void StartTest();
     void FinishTest();
     void Form_Unload();
-    void changeMode(const QString &sign, const QString &modeName);
-    void showAbout();
+    void changeMode(Mode mode);
     void writeLog(const QString &record);
 
+    std::unique_ptr<Ui::MathForm> m_ui;
     Platform &m_platform;
     SettingsStore &m_store;
     ActivityLog &m_log;
-    ProgramState &m_state;
     SoundEffects &m_sounds;
 
-    QGroupBox *ProblemFrame = nullptr;
-    QLabel *Number1 = nullptr;
-    QLabel *Sign = nullptr;
-    QLabel *Number2 = nullptr;
-    QLabel *Equals = nullptr;
-    QLineEdit *TheAnswer = nullptr;
-    QPushButton *Check = nullptr;
-    QGroupBox *Frame2 = nullptr;
-    QLabel *Label1 = nullptr;
-    QLabel *Right = nullptr;
-    QLabel *Label2 = nullptr;
-    QLabel *Wrong = nullptr;
-    QGroupBox *Frame1 = nullptr;
-    QPushButton *Plus = nullptr;
-    QPushButton *Minus = nullptr;
-    QPushButton *Multiply = nullptr;
-    QPushButton *Division = nullptr;
-    QPushButton *Setup = nullptr;
-    QPushButton *ViewLog = nullptr;
+    // The state of the test under way; the counters and the problem live in the controls.
+    qint16 m_problemNumber = 0;
+    qint16 m_problemCount = 0;
+    float m_testStartTime = 0.0f; // seconds since midnight
+    QString m_userName;
 
     QPointer<Options> m_options;
     QPointer<frmAbout> m_about;

@@ -2,7 +2,9 @@
 
 #include "platform/Conversions.h"
 #include "practice/MathFuncs.h"
+#include "settings/Modes.h"
 #include "settings/SettingsStore.h"
+#include "settings/SetupKeys.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,24 +14,24 @@ namespace ProblemGenerator {
 
 namespace {
 
-// The ranges the settings window accepts.
-constexpr double largestNumber = 999;
-constexpr double largestLevel = 30;
-
-double readRange(const SettingsStore &store, const QString &key, const QString &defaultValue)
+double readRange(const SettingsStore &store, const RangeKey &range)
 {
-    return Conversions::numericValue(store.GetSetting(QStringLiteral("Setup"), key, defaultValue));
+    return Conversions::numericValue(store.GetSetting(SetupKeys::readSection.toString(),
+                                                      range.key.toString(),
+                                                      range.generatorDefault.toString()));
 }
 
-qint16 operandBound(double value, double smallest, double largest)
+// The upper bound of a mode's operands, taken as the nearest value the settings window accepts.
+qint16 operandBound(const SettingsStore &store, Mode mode)
 {
-    return Conversions::toInt16(std::clamp(value, smallest, largest));
+    const ModeInfo &row = Modes::info(mode);
+    return Conversions::toInt16(std::clamp(readRange(store, row.high), row.smallest, row.largest));
 }
 
 Operands addition(const SettingsStore &store, RandomSource &random)
 {
-    const SumRange sums = additionSums(readRange(store, QStringLiteral("AdditionLow"), "0"),
-                                       readRange(store, QStringLiteral("AdditionHigh"), "100"));
+    const ModeInfo &row = Modes::info(Mode::Addition);
+    const SumRange sums = additionSums(readRange(store, row.low), readRange(store, row.high));
     // No operand can exceed the largest sum, so that is the operands' bound too.
     const qint16 zero = 0;
     const qint16 high = qint16(sums.largest);
@@ -46,8 +48,7 @@ Operands addition(const SettingsStore &store, RandomSource &random)
 Operands subtraction(const SettingsStore &store, RandomSource &random)
 {
     const qint16 zero = 0;
-    const qint16 high =
-        operandBound(readRange(store, QStringLiteral("SubtractionHigh"), "100"), 1, largestNumber);
+    const qint16 high = operandBound(store, Mode::Subtraction);
     Operands pair;
     do {
         pair.first = RandomBetween(random, zero, high);
@@ -59,8 +60,7 @@ Operands subtraction(const SettingsStore &store, RandomSource &random)
 Operands multiplication(const SettingsStore &store, RandomSource &random)
 {
     const qint16 zero = 0;
-    const qint16 level = operandBound(readRange(store, QStringLiteral("MultiplicationLevel"), "12"),
-                                      1, largestLevel);
+    const qint16 level = operandBound(store, Mode::Multiplication);
     Operands pair;
     pair.first = RandomBetween(random, zero, level);
     pair.second = RandomBetween(random, zero, level);
@@ -70,8 +70,7 @@ Operands multiplication(const SettingsStore &store, RandomSource &random)
 Operands division(const SettingsStore &store, RandomSource &random)
 {
     const qint16 one = 1;
-    const qint16 high =
-        operandBound(readRange(store, QStringLiteral("DivisionHigh"), "10"), 1, largestNumber);
+    const qint16 high = operandBound(store, Mode::Division);
     Operands pair;
     do {
         pair.first = RandomBetween(random, one, high);
@@ -84,8 +83,9 @@ Operands division(const SettingsStore &store, RandomSource &random)
 
 SumRange additionSums(double low, double high)
 {
-    low = std::clamp(low, 0.0, largestNumber);
-    high = std::clamp(high, 0.0, largestNumber);
+    const ModeInfo &row = Modes::info(Mode::Addition);
+    low = std::clamp(low, row.smallest, row.largest);
+    high = std::clamp(high, row.smallest, row.largest);
     // A range typed the wrong way round in an edited file still means the numbers between.
     if (low > high)
         std::swap(low, high);
@@ -100,14 +100,19 @@ SumRange additionSums(double low, double high)
 std::optional<Operands> draw(const QString &ProblemType, const SettingsStore &store,
                              RandomSource &random)
 {
-    if (ProblemType == u"Addition")
+    const std::optional<Mode> mode = Modes::fromName(ProblemType);
+    if (!mode)
+        return std::nullopt;
+    switch (*mode) {
+    case Mode::Addition:
         return addition(store, random);
-    if (ProblemType == u"Subtraction")
+    case Mode::Subtraction:
         return subtraction(store, random);
-    if (ProblemType == u"Multiplication")
+    case Mode::Multiplication:
         return multiplication(store, random);
-    if (ProblemType == u"Division")
+    case Mode::Division:
         return division(store, random);
+    }
     return std::nullopt;
 }
 

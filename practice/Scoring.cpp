@@ -1,6 +1,7 @@
 #include "practice/Scoring.h"
 
 #include "platform/Conversions.h"
+#include "settings/Modes.h"
 
 #include <cmath>
 
@@ -14,14 +15,20 @@ constexpr float secondsPerDay = 86400.0f;
 
 Expected expectedAnswer(QStringView sign, double first, double second)
 {
-    if (sign == u"X")
-        return {first * second, QStringLiteral("Multiplication")};
-    if (sign == u"/")
-        return {first / second, QStringLiteral("Division")};
-    if (sign == u"+")
-        return {first + second, QStringLiteral("Addition")};
-    if (sign == u"-")
-        return {first - second, QStringLiteral("Subtraction")};
+    const std::optional<Mode> mode = Modes::fromSign(sign);
+    if (!mode)
+        return {};
+    const QString name = Modes::info(*mode).name.toString();
+    switch (*mode) {
+    case Mode::Addition:
+        return {first + second, name};
+    case Mode::Subtraction:
+        return {first - second, name};
+    case Mode::Multiplication:
+        return {first * second, name};
+    case Mode::Division:
+        return {first / second, name};
+    }
     return {};
 }
 

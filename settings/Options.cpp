@@ -1,53 +1,28 @@
 #include "settings/Options.h"
+#include "ui_Options.h"
 
 #include "log/ActivityLog.h"
 #include "platform/Clock.h"
 #include "platform/Conversions.h"
 #include "platform/Dialogs.h"
-#include "platform/FormBuilder.h"
 #include "platform/Platform.h"
-#include "settings/PracticeHost.h"
-#include "settings/ProgramState.h"
+#include "platform/WindowStyle.h"
+#include "settings/Modes.h"
 #include "settings/SettingsListing.h"
 #include "settings/SettingsStore.h"
-
-#include <QApplication>
-#include <QCheckBox>
-#include <QFontDatabase>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
+#include "settings/SetupKeys.h"
 
 #include <algorithm>
 
-using namespace FormBuilder;
 using Conversions::numericValue;
 using SettingsListing::SetupCheck;
 
 namespace {
 
-const QString title = displayTitle();
-// Every read names the section one way and every write the other; the store ignores the case.
-const QString readSection = QStringLiteral("Setup");
-const QString writeSection = QStringLiteral("setup");
+const QString title = WindowStyle::displayTitle();
 
 // Three digits are all a number to subtract from can have.
 constexpr int subtractionHighLength = 3;
-
-QLabel *makeLabel(QWidget *parent, const QString &name, const QString &caption, const QRect &rect,
-                  Qt::Alignment alignment = Qt::AlignLeft)
-{
-    return label(parent, name, caption, rect, alignment | Qt::AlignVCenter);
-}
-
-QLineEdit *makeBox(QWidget *parent, const QString &name, const QString &text, const QRect &rect,
-                   const QString &toolTip, const QString &accessibleName)
-{
-    auto *box = new QLineEdit(text, parent);
-    place(box, name, rect, toolTip, accessibleName);
-    return box;
-}
 
 // The sound box from the stored PlaySounds text converted to a whole number: 1 ticks it, any
 // other number clears it. A text that is no number at all clears it too, just as it turns the
@@ -60,114 +35,35 @@ bool soundBoxTicked(const QString &playSounds)
 
 } // namespace
 
-Options::Options(Platform &platform, SettingsStore &store, ActivityLog &log, ProgramState &state,
-                 PracticeHost &practice, QWidget *parent)
-    : QWidget(parent, Qt::Dialog), m_platform(platform), m_store(store), m_log(log), m_state(state),
-      m_practice(practice)
+Options::Options(Platform &platform, SettingsStore &store, ActivityLog &log,
+                 const QString &userName, QWidget *parent)
+    : QWidget(parent, Qt::Dialog), m_ui(std::make_unique<Ui::Options>()), m_platform(platform),
+      m_store(store), m_log(log), m_userName(userName)
 {
-    setObjectName(QStringLiteral("Options"));
+    m_ui->setupUi(this);
+    WindowStyle::applyDesignFonts(this);
     setAttribute(Qt::WA_DeleteOnClose);
     // An owned dialog keeps out of the taskbar; only the close box is offered.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setWindowTitle(QStringLiteral("Bexo's Math - Setup Options"));
-    setAccessibleName(windowTitle());
-    setFont(sansSerif(8.25, false));
-    resize(pixels(5175), pixels(4335));
-    createControls();
-}
+    m_ui->AdditionHigh->setFocus();
 
-void Options::createControls()
-{
-    Frame1 = frame(this, QStringLiteral("Frame1"), QStringLiteral("Addition"),
-                   twipsRect(120, 120, 2415, 1215));
-    Label1 = makeLabel(Frame1, QStringLiteral("Label1"), QStringLiteral("Largest Answer:"),
-                       twipsRect(120, 360, 1455, 255), Qt::AlignRight);
-    AdditionHigh = makeBox(Frame1, QStringLiteral("AdditionHigh"), QStringLiteral("100"),
-                           twipsRect(1680, 360, 495, 285),
-                           QStringLiteral("Largest Answer To Allow In Addition Mode"),
-                           QStringLiteral("Largest addition answer"));
-    Label2 = makeLabel(Frame1, QStringLiteral("Label2"), QStringLiteral("Smallest Answer:"),
-                       twipsRect(120, 720, 1455, 255), Qt::AlignRight);
-    AdditionLow = makeBox(Frame1, QStringLiteral("AdditionLow"), QStringLiteral("0"),
-                          twipsRect(1680, 720, 495, 285),
-                          QStringLiteral("Smallest Answer To Allow In Addition Mode"),
-                          QStringLiteral("Smallest addition answer"));
-
-    Frame2 = frame(this, QStringLiteral("Frame2"), QStringLiteral("Subtraction"),
-                   twipsRect(2640, 120, 2415, 1215));
-    Label3 =
-        makeLabel(Frame2, QStringLiteral("Label3"), QStringLiteral("Highest Number To Subtract"),
-                  twipsRect(120, 360, 2175, 255));
-    Label4 = makeLabel(Frame2, QStringLiteral("Label4"), QStringLiteral("From: "),
-                       twipsRect(120, 600, 615, 255));
-    SubtractionHigh = makeBox(Frame2, QStringLiteral("SubtractionHigh"), QStringLiteral("100"),
-                              twipsRect(840, 720, 495, 285),
-                              QStringLiteral("Largest Number To Subtract From In Subtraction Mode"),
-                              QStringLiteral("Highest number to subtract from"));
-    SubtractionHigh->setMaxLength(subtractionHighLength);
-
-    Frame3 = frame(this, QStringLiteral("Frame3"), QStringLiteral("Multiplication"),
-                   twipsRect(120, 1440, 2415, 1215));
-    Label5 = makeLabel(Frame3, QStringLiteral("Label5"), QStringLiteral("Tables Up To:"),
-                       twipsRect(120, 480, 1455, 255), Qt::AlignRight);
-    MultiLevel = makeBox(
-        Frame3, QStringLiteral("MultiLevel"), QStringLiteral("12"), twipsRect(1680, 480, 495, 285),
-        QStringLiteral("Largest Times Table Problem To Allow In Multiplication Mode"),
-        QStringLiteral("Times tables up to"));
-    MultiIE = makeLabel(Frame3, QStringLiteral("MultiIE"), QStringLiteral("(i.e. 12 X 12)"),
-                        twipsRect(120, 840, 2055, 255), Qt::AlignHCenter);
-    MultiIE->setAccessibleName(QStringLiteral("Largest times table problem"));
-
-    Frame4 = frame(this, QStringLiteral("Frame4"), QStringLiteral("Division"),
-                   twipsRect(2640, 1440, 2415, 1215));
-    Label7 =
-        makeLabel(Frame4, QStringLiteral("Label7"), QStringLiteral("Highest Number To Divide:"),
-                  twipsRect(120, 240, 2175, 255), Qt::AlignHCenter);
-    DivHigh = makeBox(Frame4, QStringLiteral("DivHigh"), QStringLiteral("10"),
-                      twipsRect(960, 480, 495, 285),
-                      QStringLiteral("Largest Number To Divide In Division Mode"),
-                      QStringLiteral("Highest number to divide"));
-    Label6 = makeLabel(Frame4, QStringLiteral("Label6"), QStringLiteral("Note: No Remainders!"),
-                       twipsRect(240, 840, 2055, 255), Qt::AlignHCenter);
-
-    Frame5 = frame(this, QStringLiteral("Frame5"), QStringLiteral("Miscellaneous"),
-                   twipsRect(120, 2760, 4935, 855));
-    Label8 = makeLabel(Frame5, QStringLiteral("Label8"), QStringLiteral("Problem Count:"),
-                       twipsRect(120, 360, 1215, 255), Qt::AlignRight);
-    NumberOfProblems =
-        makeBox(Frame5, QStringLiteral("NumberOfProblems"), QStringLiteral("20"),
-                twipsRect(1440, 360, 495, 285), QStringLiteral("Number Of Problems In A Test"),
-                QStringLiteral("Problem count"));
-    EnableSound = new QCheckBox(QStringLiteral("Play Sounds"), Frame5);
-    place(EnableSound, QStringLiteral("EnableSound"), twipsRect(2160, 360, 1335, 255),
-          QStringLiteral("Turn Sound Effects On Or Off"), EnableSound->text());
-    EnableSound->setChecked(true);
-    ClearLog = button(Frame5, QStringLiteral("ClearLog"), QStringLiteral("Clear Log"),
-                      twipsRect(3600, 360, 1215, 255), QStringLiteral("Clear The Log File"));
-
-    About = button(this, QStringLiteral("About"), QStringLiteral("About This Program"),
-                   twipsRect(360, 3720, 1815, 495),
-                   QStringLiteral("Information About The Author And Version Of This Software"));
-    OK = button(this, QStringLiteral("OK"), QStringLiteral("Save And Exit"),
-                twipsRect(3000, 3720, 1815, 495), QStringLiteral("Save Settings And Continue"));
-
-    QWidget *const tabOrder[] = {AdditionHigh, AdditionLow, SubtractionHigh,  MultiLevel,
-                                 DivHigh,      OK,          NumberOfProblems, About,
-                                 EnableSound,  ClearLog};
-    for (std::size_t i = 1; i < std::size(tabOrder); ++i)
-        setTabOrder(tabOrder[i - 1], tabOrder[i]);
-    AdditionHigh->setFocus();
-
-    connect(MultiLevel, &QLineEdit::textChanged, this, &Options::MultiLevel_Change);
+    connect(m_ui->MultiLevel, &QLineEdit::textChanged, this, &Options::MultiLevel_Change);
     // A text longer than the limit (only a hand-edited store holds one) is shown whole and may be
     // shortened; once it is down to the limit, the limit holds again.
-    connect(SubtractionHigh, &QLineEdit::textEdited, this, [this](const QString &text) {
-        SubtractionHigh->setMaxLength(std::max(subtractionHighLength, int(text.size())));
+    connect(m_ui->SubtractionHigh, &QLineEdit::textEdited, this, [this](const QString &text) {
+        m_ui->SubtractionHigh->setMaxLength(std::max(subtractionHighLength, int(text.size())));
     });
-    connect(OK, &QPushButton::clicked, this, &Options::OK_Click);
-    connect(About, &QPushButton::clicked, this, &Options::About_Click);
-    connect(ClearLog, &QPushButton::clicked, this, &Options::ClearLog_Click);
+    connect(m_ui->OK, &QPushButton::clicked, this, &Options::OK_Click);
+    connect(m_ui->About, &QPushButton::clicked, this, &Options::About_Click);
+    connect(m_ui->ClearLog, &QPushButton::clicked, this, &Options::ClearLog_Click);
+}
+
+Options::~Options() = default;
+
+void Options::setUserName(const QString &userName)
+{
+    m_userName = userName;
 }
 
 void Options::setBoxText(QLineEdit *box, const QString &text)
@@ -179,73 +75,77 @@ void Options::setBoxText(QLineEdit *box, const QString &text)
 
 void Options::Form_Load()
 {
-    const auto stored = [this](const QString &key, const QString &defaultValue) {
-        return m_store.GetSetting(readSection, key, defaultValue);
+    const auto stored = [this](QStringView key, QStringView defaultValue) {
+        return m_store.GetSetting(SetupKeys::readSection.toString(), key.toString(),
+                                  defaultValue.toString());
     };
-    setBoxText(AdditionHigh, stored(QStringLiteral("AdditionHigh"), QStringLiteral("100")));
-    setBoxText(AdditionLow, stored(QStringLiteral("AdditionLow"), QStringLiteral("0")));
-    setBoxText(SubtractionHigh, stored(QStringLiteral("SubtractionHigh"), QStringLiteral("100")));
-    setBoxText(MultiLevel, stored(QStringLiteral("MultiplicationLevel"), QStringLiteral("12")));
+    const auto storedRange = [&stored](const RangeKey &range) {
+        return stored(range.key, range.windowDefault);
+    };
+    setBoxText(m_ui->AdditionHigh, storedRange(Modes::info(Mode::Addition).high));
+    setBoxText(m_ui->AdditionLow, storedRange(Modes::info(Mode::Addition).low));
+    setBoxText(m_ui->SubtractionHigh, storedRange(Modes::info(Mode::Subtraction).high));
+    setBoxText(m_ui->MultiLevel, storedRange(Modes::info(Mode::Multiplication).high));
     // Setting the same text as before raises no change, so the caption is built here as well.
     MultiLevel_Change();
-    // The problem generator's default for the same key is 10; this window has always shown 100.
-    setBoxText(DivHigh, stored(QStringLiteral("DivisionHigh"), QStringLiteral("100")));
-    setBoxText(NumberOfProblems, stored(QStringLiteral("NumberOfProblems"), QStringLiteral("20")));
-    EnableSound->setChecked(
-        soundBoxTicked(stored(QStringLiteral("PlaySounds"), QStringLiteral("1"))));
+    setBoxText(m_ui->DivHigh, storedRange(Modes::info(Mode::Division).high));
+    setBoxText(m_ui->NumberOfProblems,
+               stored(SetupKeys::numberOfProblems.name, SetupKeys::numberOfProblems.defaultValue));
+    m_ui->EnableSound->setChecked(
+        soundBoxTicked(stored(SetupKeys::playSounds.name, SetupKeys::playSounds.defaultValue)));
 }
 
 void Options::MultiLevel_Change()
 {
-    const QString level = MultiLevel->text();
-    MultiIE->setText(QStringLiteral("(i.e. ") + level + QStringLiteral(" X ") + level + u')');
+    const QString level = m_ui->MultiLevel->text();
+    m_ui->MultiIE->setText(QStringLiteral("(i.e. ") + level + QStringLiteral(" X ") + level + u')');
 }
 
 void Options::OK_Click()
 {
     const SettingsListing::SetupNumbers numbers{
-        .additionHigh = numericValue(AdditionHigh->text()),
-        .additionLow = numericValue(AdditionLow->text()),
-        .subtractionHigh = numericValue(SubtractionHigh->text()),
-        .multiplicationLevel = numericValue(MultiLevel->text()),
-        .divisionHigh = numericValue(DivHigh->text())};
+        .additionHigh = numericValue(m_ui->AdditionHigh->text()),
+        .additionLow = numericValue(m_ui->AdditionLow->text()),
+        .subtractionHigh = numericValue(m_ui->SubtractionHigh->text()),
+        .multiplicationLevel = numericValue(m_ui->MultiLevel->text()),
+        .divisionHigh = numericValue(m_ui->DivHigh->text())};
     if (const std::optional<SetupCheck> failed = SettingsListing::firstFailedCheck(numbers)) {
-        QLineEdit *target = AdditionHigh;
+        QLineEdit *target = m_ui->AdditionHigh;
         if (*failed == SetupCheck::SubtractionRange)
-            target = SubtractionHigh;
+            target = m_ui->SubtractionHigh;
         else if (*failed == SetupCheck::MultiplicationRange)
-            target = MultiLevel;
+            target = m_ui->MultiLevel;
         else if (*failed == SetupCheck::DivisionRange)
-            target = DivHigh;
+            target = m_ui->DivHigh;
         refuse(SettingsListing::checkMessage(*failed), target);
         return;
     }
 
-    m_store.SaveSetting(writeSection, QStringLiteral("AdditionHigh"), AdditionHigh->text());
-    m_store.SaveSetting(writeSection, QStringLiteral("AdditionLow"), AdditionLow->text());
-    m_store.SaveSetting(writeSection, QStringLiteral("SubtractionHigh"), SubtractionHigh->text());
-    m_store.SaveSetting(writeSection, QStringLiteral("MultiplicationLevel"), MultiLevel->text());
-    m_store.SaveSetting(writeSection, QStringLiteral("DivisionHigh"), DivHigh->text());
-    m_store.SaveSetting(writeSection, QStringLiteral("NumberOfProblems"), NumberOfProblems->text());
-    m_store.SaveSetting(writeSection, QStringLiteral("PlaySounds"),
-                        EnableSound->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
-
-    m_state.soundsOn = EnableSound->isChecked();
-    QString modeName = Conversions::modeNameForSign(m_practice.modeSign());
-    m_practice.resetCounters();
-    // Counts beyond the 16-bit range are held at its ends; the text is saved as typed.
-    m_state.problemCount = Conversions::toInt16(numericValue(NumberOfProblems->text()));
-    m_state.problemNumber = 0;
+    const bool soundsOn = m_ui->EnableSound->isChecked();
+    const QString section = SetupKeys::writeSection.toString();
+    const auto save = [this, &section](QStringView key, const QString &text) {
+        m_store.SaveSetting(section, key.toString(), text);
+    };
+    save(Modes::info(Mode::Addition).high.key, m_ui->AdditionHigh->text());
+    save(Modes::info(Mode::Addition).low.key, m_ui->AdditionLow->text());
+    save(Modes::info(Mode::Subtraction).high.key, m_ui->SubtractionHigh->text());
+    save(Modes::info(Mode::Multiplication).high.key, m_ui->MultiLevel->text());
+    save(Modes::info(Mode::Division).high.key, m_ui->DivHigh->text());
+    save(SetupKeys::numberOfProblems.name, m_ui->NumberOfProblems->text());
+    save(SetupKeys::playSounds.name, soundsOn ? QStringLiteral("1") : QStringLiteral("0"));
 
     // The listing shows what the store now holds, read back rather than taken from the boxes.
-    const QStringList lines =
-        SettingsListing::listing(m_state.userName, [this](const QString &key) {
-            return m_store.GetSetting(readSection, key);
-        });
+    const QStringList lines = SettingsListing::listing(m_userName, [this](const QString &key) {
+        return m_store.GetSetting(SetupKeys::readSection.toString(), key);
+    });
     for (const QString &line : lines)
         m_log.write(line);
 
-    m_practice.NextProblem(modeName);
+    // Applying the settings writes nothing to the log until the next problem's own records, so
+    // the listing comes first, as it always has. Counts beyond the 16-bit range are held at its
+    // ends; the text is saved as typed.
+    emit settingsSaved(soundsOn,
+                       Conversions::toInt16(numericValue(m_ui->NumberOfProblems->text())));
     close();
 }
 
@@ -267,19 +167,13 @@ void Options::ClearLog_Click()
                                    MessageButtons::YesNo, MessageIcon::Question, title);
     bool cleared = false;
     if (answer == MessageAnswer::Yes) {
-        m_log.close();
-        cleared =
-            m_log.open(ActivityLog::pathIn(m_platform.programFolder), ActivityLog::OpenMode::Empty);
         const QString date = m_platform.clock.dateText();
         const QString time = m_platform.clock.timeText();
-        m_log.write(SettingsListing::logClearedRecord(m_state.userName, date, time));
-        m_log.close();
-        // Whether or not the file could be emptied, the log goes on being appended to.
-        m_practice.OpenLogFile();
+        cleared = m_log.clear(SettingsListing::logClearedRecord(m_userName, date, time));
     }
     // A log that could not be emptied still holds everything, so the user is told it was not.
     m_platform.dialogs.message(cleared ? QStringLiteral("The Log File Was Cleared")
                                        : QStringLiteral("The Log File Was *NOT* Cleared"),
                                MessageButtons::Ok, MessageIcon::Exclamation, title);
-    OK->setFocus();
+    m_ui->OK->setFocus();
 }

@@ -2,72 +2,55 @@
 
 #include <QWidget>
 
+#include <memory>
+
 class ActivityLog;
-class PracticeHost;
-class QCheckBox;
-class QGroupBox;
-class QLabel;
 class QLineEdit;
-class QPushButton;
 class SettingsStore;
 struct Platform;
-struct ProgramState;
+
+namespace Ui {
+class Options;
+}
 
 // The settings window: edits the number ranges, the problem count and the sounds switch, checks
-// them before saving, and applies them to the practice window at once.
+// them before saving, logs what it saved, and tells whoever listens that new settings apply.
 class Options : public QWidget
 {
     Q_OBJECT
 public:
-    Options(Platform &platform, SettingsStore &store, ActivityLog &log, ProgramState &state,
-            PracticeHost &practice, QWidget *parent = nullptr);
+    Options(Platform &platform, SettingsStore &store, ActivityLog &log, const QString &userName,
+            QWidget *parent = nullptr);
+    ~Options() override;
 
     // Fills the boxes from the settings store; runs each time the window is created.
     void Form_Load();
 
+public slots:
+    // The name the records of this window are signed with: the user of the test under way.
+    void setUserName(const QString &userName);
+
+signals:
+    // Save And Exit saved the settings: the sounds switch and the problem count apply at once,
+    // and the test goes on from a new first problem.
+    void settingsSaved(bool soundsOn, qint16 problemCount);
+    // The About button was pressed: whoever owns the About window shows it.
+    void aboutRequested();
+
+private slots:
     void MultiLevel_Change();
     void OK_Click();
     void About_Click();
     void ClearLog_Click();
 
-signals:
-    // The About button was pressed: whoever owns the About window shows it.
-    void aboutRequested();
-
 private:
-    void createControls();
     // Sets a box's text as it is, even when it is longer than the box lets the user type.
     void setBoxText(QLineEdit *box, const QString &text);
     void refuse(const QString &message, QLineEdit *focusTarget);
 
+    std::unique_ptr<Ui::Options> m_ui;
     Platform &m_platform;
     SettingsStore &m_store;
     ActivityLog &m_log;
-    ProgramState &m_state;
-    PracticeHost &m_practice;
-
-    QGroupBox *Frame1 = nullptr;
-    QLabel *Label1 = nullptr;
-    QLineEdit *AdditionHigh = nullptr;
-    QLabel *Label2 = nullptr;
-    QLineEdit *AdditionLow = nullptr;
-    QGroupBox *Frame2 = nullptr;
-    QLabel *Label3 = nullptr;
-    QLabel *Label4 = nullptr;
-    QLineEdit *SubtractionHigh = nullptr;
-    QGroupBox *Frame3 = nullptr;
-    QLabel *Label5 = nullptr;
-    QLineEdit *MultiLevel = nullptr;
-    QLabel *MultiIE = nullptr;
-    QGroupBox *Frame4 = nullptr;
-    QLabel *Label7 = nullptr;
-    QLineEdit *DivHigh = nullptr;
-    QLabel *Label6 = nullptr;
-    QGroupBox *Frame5 = nullptr;
-    QLabel *Label8 = nullptr;
-    QLineEdit *NumberOfProblems = nullptr;
-    QCheckBox *EnableSound = nullptr;
-    QPushButton *ClearLog = nullptr;
-    QPushButton *About = nullptr;
-    QPushButton *OK = nullptr;
+    QString m_userName;
 };

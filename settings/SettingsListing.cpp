@@ -1,17 +1,24 @@
 #include "settings/SettingsListing.h"
 
+#include "settings/Modes.h"
+#include "settings/SetupKeys.h"
+
 #include <cmath>
 
 namespace SettingsListing {
 
 namespace {
 
-constexpr double largestNumber = 999;
-constexpr double largestLevel = 30;
-
-bool outside(double value, double smallest, double largest)
+// Whether value lies outside what the settings window accepts for mode's bounds.
+bool outside(double value, Mode mode)
 {
-    return value < smallest || value > largest;
+    const ModeInfo &row = Modes::info(mode);
+    return value < row.smallest || value > row.largest;
+}
+
+QString key(QStringView name)
+{
+    return name.toString();
 }
 
 QString message(const QString &line1, const QString &line2)
@@ -25,17 +32,17 @@ std::optional<SetupCheck> firstFailedCheck(const SetupNumbers &numbers)
 {
     if (numbers.additionHigh <= numbers.additionLow)
         return SetupCheck::AdditionOrder;
-    if (outside(numbers.additionHigh, 0, largestNumber) ||
-        outside(numbers.additionLow, 0, largestNumber))
+    if (outside(numbers.additionHigh, Mode::Addition) ||
+        outside(numbers.additionLow, Mode::Addition))
         return SetupCheck::AdditionRange;
     // A fractional pair such as 10.2 to 10.4 holds no sum the problem generator could pose.
     if (std::ceil(numbers.additionLow) > std::floor(numbers.additionHigh))
         return SetupCheck::AdditionWholeNumber;
-    if (outside(numbers.subtractionHigh, 1, largestNumber))
+    if (outside(numbers.subtractionHigh, Mode::Subtraction))
         return SetupCheck::SubtractionRange;
-    if (outside(numbers.multiplicationLevel, 1, largestLevel))
+    if (outside(numbers.multiplicationLevel, Mode::Multiplication))
         return SetupCheck::MultiplicationRange;
-    if (outside(numbers.divisionHigh, 1, largestNumber))
+    if (outside(numbers.divisionHigh, Mode::Division))
         return SetupCheck::DivisionRange;
     return std::nullopt;
 }
@@ -68,23 +75,23 @@ QString checkMessage(SetupCheck check)
 QStringList listing(const QString &userName,
                     const std::function<QString(const QString &key)> &storedValue)
 {
-    const QString level = storedValue(QStringLiteral("MultiplicationLevel"));
+    const QString level = storedValue(key(Modes::info(Mode::Multiplication).high.key));
     return {
         userName + QStringLiteral(" Set The Program Options To:"),
         QStringLiteral("Addition Problem Totals Range From ") +
-            storedValue(QStringLiteral("AdditionLow")) + QStringLiteral(" To ") +
-            storedValue(QStringLiteral("AdditionHigh")) + u'.',
+            storedValue(key(Modes::info(Mode::Addition).low.key)) + QStringLiteral(" To ") +
+            storedValue(key(Modes::info(Mode::Addition).high.key)) + u'.',
         QStringLiteral("Largest Number To Subtract From Is ") +
-            storedValue(QStringLiteral("SubtractionHigh")) + u'.',
+            storedValue(key(Modes::info(Mode::Subtraction).high.key)) + u'.',
         QStringLiteral("Largest Multiplication Problem Is ") + level + QStringLiteral(" X ") +
             level + u'.',
         QStringLiteral("Largest Number To Divide Is ") +
-            storedValue(QStringLiteral("DivisionHigh")) + u'.',
+            storedValue(key(Modes::info(Mode::Division).high.key)) + u'.',
         QStringLiteral("Number of Problems In Each Test Is  ") +
-            storedValue(QStringLiteral("NumberOfProblems")) + u'.',
+            storedValue(key(SetupKeys::numberOfProblems.name)) + u'.',
         QStringLiteral("Program Sounds Are Turned ") +
-            (storedValue(QStringLiteral("PlaySounds")) == u"1" ? QStringLiteral("On.")
-                                                               : QStringLiteral("Off.")),
+            (storedValue(key(SetupKeys::playSounds.name)) == u"1" ? QStringLiteral("On.")
+                                                                  : QStringLiteral("Off.")),
         QStringLiteral("** End Of Setup Listing**"),
     };
 }

@@ -2,13 +2,13 @@
 
 #include "platform/SoundOutput.h"
 
-SoundEffects::SoundEffects(SoundOutput &output, const QString &programFolder)
-    : m_output(output), m_folder(programFolder)
+SoundEffects::SoundEffects(SoundOutput &output, const QString &folder)
+    : m_output(output), m_folder(folder)
 {}
 
-void SoundEffects::play(bool soundsOn, const QString &fileName)
+void SoundEffects::play(const QString &fileName)
 {
-    if (!soundsOn)
+    if (!m_enabled)
         return;
     m_output.play(pathOf(fileName));
 }

@@ -1,8 +1,9 @@
 #include "about/frmAbout.h"
 
 #include "support/TestWorld.h"
+#include "support/WidgetHelpers.h"
 
-#include "platform/FormBuilder.h"
+#include "platform/WindowStyle.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -18,23 +19,14 @@ namespace {
 // An About window over a fresh world.
 struct AboutFixture
 {
-    AboutFixture() { window = new frmAbout(world.platform, world.sounds, world.state); }
+    AboutFixture() { window = new frmAbout(world.platform, world.sounds); }
     ~AboutFixture() { delete window.data(); }
 
     template <typename T = QWidget> T *child(const QString &name) const
     {
-        T *found = window->findChild<T *>(name);
-        if (!found)
-            qFatal("no control named %s", qPrintable(name));
-        return found;
+        return ::child<T>(window, name);
     }
-
-    bool showActive()
-    {
-        window->show();
-        window->activateWindow();
-        return QTest::qWaitForWindowActive(window);
-    }
+    bool showActive() { return ::showActive(window); }
 
     TestWorld world;
     QPointer<frmAbout> window;
@@ -64,7 +56,7 @@ private slots:
 
 void tst_About::cleanup()
 {
-    verifyNoWindowsOpen();
+    verifyNoWindowsLeft();
 }
 
 void tst_About::layout_data()
@@ -120,8 +112,8 @@ void tst_About::layout()
     QWidget *control = f.child(name);
     QCOMPARE(control->parentWidget()->objectName(), container);
     QCOMPARE(control->geometry(),
-             FormBuilder::twipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
-    QCOMPARE(control->font(), FormBuilder::courierNew(points, true, underlined));
+             WindowStyle::twipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
+    QCOMPARE(control->font(), WindowStyle::courierNew(points, true, underlined));
     QVERIFY(control->toolTip().isEmpty());
     QVERIFY(!control->accessibleName().isEmpty());
     QVERIFY(control->isVisibleTo(f.window));
@@ -146,7 +138,7 @@ void tst_About::window()
 {
     AboutFixture f;
     QCOMPARE(f.window->windowTitle(), QStringLiteral("About Bexo's Math"));
-    const QSize size(FormBuilder::pixels(4365), FormBuilder::pixels(4875));
+    const QSize size(WindowStyle::pixels(4365), WindowStyle::pixels(4875));
     QCOMPARE(f.window->size(), size);
     QCOMPARE(f.window->minimumSize(), size);
     QCOMPARE(f.window->maximumSize(), size);
@@ -161,7 +153,7 @@ void tst_About::window()
 
     auto *ok = f.child<QPushButton>("cmdOK");
     QCOMPARE(ok->text(), QStringLiteral("OK"));
-    QCOMPARE(ok->geometry(), FormBuilder::twipsRect(1560, 4320, 1260, 465));
+    QCOMPARE(ok->geometry(), WindowStyle::twipsRect(1560, 4320, 1260, 465));
     QVERIFY(ok->isDefault());
     QVERIFY(!ok->testAttribute(Qt::WA_SetFont));
     QCOMPARE(ok->font(), f.window->font());
@@ -181,7 +173,7 @@ void tst_About::picture()
 {
     AboutFixture f;
     auto *image = f.child<QLabel>("Image1");
-    QCOMPARE(image->geometry(), FormBuilder::twipsRect(120, 120, 600, 600));
+    QCOMPARE(image->geometry(), WindowStyle::twipsRect(120, 120, 600, 600));
     QVERIFY(image->hasScaledContents());
     const QImage icon(":/ZizodAved.png");
     QCOMPARE(image->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
@@ -213,10 +205,10 @@ void tst_About::sound()
     QFETCH(bool, soundsOn);
     QFETCH(QStringList, played);
     TestWorld world;
-    world.state.soundsOn = soundsOn;
+    world.sounds.setEnabled(soundsOn);
     // Each opening plays once, at its load, and showing plays nothing more.
     for (int opening = 0; opening < 2; ++opening) {
-        QPointer<frmAbout> about = new frmAbout(world.platform, world.sounds, world.state);
+        QPointer<frmAbout> about = new frmAbout(world.platform, world.sounds);
         about->Form_Load();
         about->show();
         about->show();

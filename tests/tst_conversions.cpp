@@ -1,4 +1,5 @@
 #include "platform/Conversions.h"
+#include "settings/Modes.h"
 
 #include <QTest>
 
@@ -159,7 +160,7 @@ void tst_Conversions::modeNameForSign()
 {
     QFETCH(QString, sign);
     QFETCH(QString, mode);
-    QCOMPARE(Conversions::modeNameForSign(sign), mode);
+    QCOMPARE(Modes::nameForSign(sign), mode);
 }
 
 QTEST_APPLESS_MAIN(tst_Conversions)

@@ -1,4 +1,5 @@
 #include "support/TestWorld.h"
+#include "support/WidgetHelpers.h"
 
 #include "about/frmAbout.h"
 #include "practice/MathForm.h"
@@ -64,12 +65,19 @@ private:
     MathForm *start(const QString &name = QStringLiteral("Student"));
     template <typename T> T *child(const char *name) const
     {
-        T *widget = m_form->findChild<T *>(QLatin1String(name));
-        if (!widget)
-            qFatal("no control %s", name);
-        return widget;
+        return ::child<T>(m_form.get(), QLatin1String(name));
     }
     QString caption(const char *name) const { return child<QLabel>(name)->text(); }
+    // The problem frame's caption: "Problem Number 2 Of 20".
+    QString problem() const { return child<QGroupBox>("ProblemFrame")->title(); }
+    Options *options() const { return m_form->findChild<Options *>(); }
+    frmAbout *about() const { return m_form->findChild<frmAbout *>(); }
+    // Presses a button of the open settings window.
+    void pressInOptions(const char *button) const
+    {
+        QVERIFY(options());
+        ::child<QPushButton>(options(), QLatin1String(button))->click();
+    }
     void answer(const QString &typed);
     void setProblem(const QString &a, const QString &b);
 
@@ -92,14 +100,14 @@ void tst_MathForm::cleanup()
 {
     m_form.reset();
     m_world.reset();
-    verifyNoWindowsOpen();
+    verifyNoWindowsLeft();
 }
 
 MathForm *tst_MathForm::start(const QString &name)
 {
     m_world->dialogs.queueInput(name);
     m_form = std::make_unique<MathForm>(m_world->platform, m_world->store, m_world->log,
-                                        m_world->state, m_world->sounds);
+                                        m_world->sounds);
     m_form->Form_Load();
     return m_form.get();
 }
@@ -169,7 +177,7 @@ void tst_MathForm::layout()
 
     // The design values, before start-up changes any of them.
     m_form = std::make_unique<MathForm>(m_world->platform, m_world->store, m_world->log,
-                                        m_world->state, m_world->sounds);
+                                        m_world->sounds);
     QWidget *w = m_form->findChild<QWidget *>(name);
     QVERIFY(w);
     QCOMPARE(w->parentWidget()->objectName(), parent);
@@ -256,13 +264,13 @@ void tst_MathForm::keys()
     QTest::keyClicks(answerBox, "12");
     QTest::keyClick(answerBox, Qt::Key_Return);
     QCOMPARE(caption("Right"), QStringLiteral("1"));
-    QCOMPARE(m_world->state.problemNumber, qint16(2));
+    QCOMPARE(problem(), QStringLiteral("Problem Number 2 Of 5"));
 
     // While Check is disabled, Enter does nothing.
     check->setEnabled(false);
     QTest::keyClicks(answerBox, "0");
     QTest::keyClick(answerBox, Qt::Key_Enter, Qt::KeypadModifier);
-    QCOMPARE(m_world->state.problemNumber, qint16(2));
+    QCOMPARE(problem(), QStringLiteral("Problem Number 2 Of 5"));
     QCOMPARE(caption("Right"), QStringLiteral("1"));
     check->setEnabled(true);
 
@@ -298,10 +306,8 @@ void tst_MathForm::startUpWithEmptyStore()
 {
     start();
     QCOMPARE(caption("Sign"), QStringLiteral("+"));
-    QVERIFY(m_world->state.soundsOn);
-    QCOMPARE(m_world->state.problemCount, qint16(20));
-    QCOMPARE(m_world->state.problemNumber, qint16(1));
-    QCOMPARE(child<QGroupBox>("ProblemFrame")->title(), QStringLiteral("Problem Number 1 Of 20"));
+    QVERIFY(m_world->sounds.isEnabled());
+    QCOMPARE(problem(), QStringLiteral("Problem Number 1 Of 20"));
     const auto inputs = m_world->dialogs.inputs();
     QCOMPARE(inputs.size(), 1);
     QCOMPARE(inputs[0].text, QStringLiteral("Please Enter Your Name:"));
@@ -312,7 +318,6 @@ void tst_MathForm::startUpWithEmptyStore()
     QCOMPARE(m_world->logBytes(),
              QByteArray("\r\nTest Started: 12/12/2026 : 10:00:00 (User: Student)\r\n"
                         "Currently in: Addition Mode.\r\n"));
-    QCOMPARE(m_world->state.testStartTime, 36000.0f);
     QVERIFY(child<QPushButton>("Check")->isEnabled());
 }
 
@@ -325,8 +330,8 @@ void tst_MathForm::startUpWithStoredValues()
     m_world->random.queue({2, 3});
     start();
     QCOMPARE(caption("Sign"), QStringLiteral("X"));
-    QVERIFY(!m_world->state.soundsOn);
-    QCOMPARE(m_world->state.problemCount, qint16(2));
+    QVERIFY(!m_world->sounds.isEnabled());
+    QCOMPARE(problem(), QStringLiteral("Problem Number 1 Of 2"));
     QCOMPARE(caption("Number1"), QStringLiteral("2"));
     QCOMPARE(caption("Number2"), QStringLiteral("3"));
     QCOMPARE(m_world->logLines().at(2), QStringLiteral("Currently in: Multiplication Mode."));
@@ -353,18 +358,17 @@ void tst_MathForm::playSoundsSetting()
     QFETCH(bool, on);
     m_world->store.SaveSetting("setup", "PlaySounds", stored);
     start();
-    QCOMPARE(m_world->state.soundsOn, on);
+    QCOMPARE(m_world->sounds.isEnabled(), on);
 }
 
 void tst_MathForm::cancelledNameLeavesItEmpty()
 {
     m_form = std::make_unique<MathForm>(m_world->platform, m_world->store, m_world->log,
-                                        m_world->state, m_world->sounds);
+                                        m_world->sounds);
     m_form->Form_Load(); // no input queued: the prompt is cancelled
-    QCOMPARE(m_world->state.userName, QString());
     QCOMPARE(m_form->windowTitle(), QStringLiteral("Bexo's Math - Current User: "));
     QVERIFY(m_world->logLines().at(1).endsWith("(User: )"));
-    QCOMPARE(m_world->state.problemNumber, qint16(1));
+    QCOMPARE(problem(), QStringLiteral("Problem Number 1 Of 20"));
 }
 
 void tst_MathForm::unknownStoredSign()
@@ -375,7 +379,7 @@ void tst_MathForm::unknownStoredSign()
     QCOMPARE(m_world->logLines().at(2), QStringLiteral("Currently in:  Mode."));
     // No operands are drawn, but the problem still advances.
     QCOMPARE(caption("Number1"), QString());
-    QCOMPARE(child<QGroupBox>("ProblemFrame")->title(), QStringLiteral("Problem Number 1 Of 20"));
+    QCOMPARE(problem(), QStringLiteral("Problem Number 1 Of 20"));
     QVERIFY(m_world->random.counts.isEmpty());
 }
 
@@ -445,7 +449,7 @@ void tst_MathForm::checkAnswer()
     QCOMPARE(m_world->logLines().at(3), record);
     QCOMPARE(m_world->dialogs.messages().size(), right ? 0 : 1);
     // The next problem is posed in the same mode.
-    QCOMPARE(m_world->state.problemNumber, qint16(2));
+    QCOMPARE(problem(), QStringLiteral("Problem Number 2 Of 20"));
     QCOMPARE(child<QLineEdit>("TheAnswer")->text(), QString());
     QVERIFY(child<QPushButton>("Check")->isEnabled());
 }
@@ -473,7 +477,7 @@ void tst_MathForm::spacesOnlyAreTurnedBack()
     QCOMPARE(m_world->logBytes(), logBefore);
     QCOMPARE(m_world->random.counts.size(), drawsBefore);
     QVERIFY(m_world->soundOutput.played.isEmpty());
-    QCOMPARE(m_world->state.problemNumber, qint16(1));
+    QCOMPARE(problem(), QStringLiteral("Problem Number 1 Of 20"));
     QCOMPARE(caption("Number1"), QStringLiteral("5"));
 }
 
@@ -502,12 +506,13 @@ void tst_MathForm::soundsFollowTheSwitch()
     start();
     setProblem("5", "7");
     const int drawsBefore = m_world->random.counts.size();
+    m_world->dialogs.queueAnswer(MessageAnswer::No);
     answer("12");
     // The results box follows; no clap either, though the score is 100%.
     QCOMPARE(m_world->random.counts.at(drawsBefore), 3u); // the digit is drawn all the same
     QVERIFY(m_world->soundOutput.played.isEmpty());
     QVERIFY(m_world->dialogs.messages().last().text.contains("100% Correct."));
-    QVERIFY(m_form->isUnloaded()); // no answer queued: No
+    QVERIFY(m_form->isUnloaded());
 }
 
 void tst_MathForm::wholeTestAndResults()
@@ -519,8 +524,8 @@ void tst_MathForm::wholeTestAndResults()
     m_world->clock.seconds += 45.3;
     answer("1");
     answer("7");
+    m_world->dialogs.queueAnswer(MessageAnswer::No);
     answer("1");
-    QCOMPARE(m_world->state.problemNumber, qint16(3));
     const auto messages = m_world->dialogs.messages();
     QCOMPARE(messages.size(), 2); // the wrong answer, then the results
     QCOMPARE(messages[1].title, QStringLiteral("Bexo's Math Results"));
@@ -565,6 +570,7 @@ void tst_MathForm::resultsScoresAndApplause()
     m_world->store.SaveSetting("setup", "NumberOfProblems", QString::number(count));
     m_world->store.SaveSetting("setup", "AdditionHigh", "0"); // every problem is 0 + 0
     start();
+    m_world->dialogs.queueAnswer(MessageAnswer::No);
     for (int i = 0; i < count; ++i)
         answer(i < right ? "0" : "9");
     QCOMPARE(m_world->dialogs.messages().last().text.section("\r\n", 3, 3),
@@ -579,6 +585,7 @@ void tst_MathForm::resultsScoresAndApplause()
 void tst_MathForm::zeroProblemsEndsAtOnce()
 {
     m_world->store.SaveSetting("setup", "NumberOfProblems", "0");
+    m_world->dialogs.queueAnswer(MessageAnswer::No);
     start("");
     const auto shown = m_world->dialogs.shown();
     QCOMPARE(shown.size(), 2); // the name prompt, then the results box at once
@@ -596,12 +603,14 @@ void tst_MathForm::hugeProblemCountIsLimited()
 {
     m_world->store.SaveSetting("setup", "NumberOfProblems", "100000");
     start();
-    QCOMPARE(m_world->state.problemCount, qint16(32767));
+    QCOMPARE(problem(), QStringLiteral("Problem Number 1 Of 32767"));
     m_world->store.SaveSetting("setup", "NumberOfProblems", "-100000");
     m_world->dialogs.queueInput("Student");
+    m_world->dialogs.queueAnswer(MessageAnswer::No);
     child<QPushButton>("Plus")->click();
-    QCOMPARE(m_world->state.problemCount, qint16(-32768));
-    QVERIFY(m_form->isUnloaded()); // ended at once, and No closed it
+    // Held at the low end, not wrapped round to a count above zero: the test ends at once.
+    QVERIFY(m_world->dialogs.messages().last().text.startsWith("You Finished 0 Problems"));
+    QVERIFY(m_form->isUnloaded());
 }
 
 void tst_MathForm::testAcrossMidnight()
@@ -610,6 +619,7 @@ void tst_MathForm::testAcrossMidnight()
     m_world->clock.seconds = 86340.0; // 23:59:00
     start();
     m_world->clock.seconds = 65.0; // 00:01:05
+    m_world->dialogs.queueAnswer(MessageAnswer::No);
     answer("0");
     QVERIFY(m_world->dialogs.messages().last().text.startsWith(
         "You Finished 1 Problems In 2 Minute(s) and 5 Second(s)."));
@@ -627,11 +637,11 @@ void tst_MathForm::yesStartsAgainWithTheLastName()
     const auto inputs = m_world->dialogs.inputs();
     QCOMPARE(inputs.size(), 2);
     QCOMPARE(inputs[1].defaultText, QStringLiteral("Ann"));
-    QCOMPARE(m_world->state.userName, QStringLiteral("Ben"));
     QCOMPARE(caption("Right"), QStringLiteral("0"));
-    QCOMPARE(m_world->state.problemNumber, qint16(1));
+    QCOMPARE(problem(), QStringLiteral("Problem Number 1 Of 1"));
     QCOMPARE(m_form->windowTitle(), QStringLiteral("Bexo's Math - Current User: Ben"));
     // Then No closes the window.
+    m_world->dialogs.queueAnswer(MessageAnswer::No);
     answer("5");
     QVERIFY(m_form->isUnloaded());
     QVERIFY(m_world->logLines().last().startsWith("Application Shutdown: "));
@@ -678,9 +688,9 @@ void tst_MathForm::modeButtons()
     QVERIFY(lines.at(change + 2).startsWith("Test Started: "));
     QCOMPARE(lines.at(change + 3), "Currently in: " + mode + " Mode.");
     QCOMPARE(caption("Right"), QStringLiteral("0"));
-    QCOMPARE(m_world->state.problemNumber, qint16(1));
+    QCOMPARE(problem(), QStringLiteral("Problem Number 1 Of 20"));
     QCOMPARE(m_world->dialogs.inputs().size(), 2);
-    QCOMPARE(m_world->state.userName, QStringLiteral("Ann"));
+    QCOMPARE(m_form->windowTitle(), QStringLiteral("Bexo's Math - Current User: Ann"));
     // Nothing is saved until shutdown.
     QCOMPARE(m_world->store.GetSetting("Setup", "LastOperation", "none"), QStringLiteral("none"));
 }
@@ -690,17 +700,17 @@ void tst_MathForm::setupTwiceShowsOneWindow()
     start("Ann");
     m_form->show();
     child<QPushButton>("Setup")->click();
-    Options *first = m_form->optionsWindow();
+    Options *first = options();
     QVERIFY(first);
     QTRY_VERIFY(first->isVisible());
     child<QPushButton>("Setup")->click();
-    QCOMPARE(m_form->optionsWindow(), first);
+    QCOMPARE(options(), first);
     QCOMPARE(m_form->findChildren<Options *>().size(), 1);
     const QStringList lines = m_world->logLines();
     QCOMPARE(lines.count("Ann Started Setup."), 2);
     QCOMPARE(lines.at(lines.size() - 2), QString());
     first->close();
-    QTRY_VERIFY(!m_form->optionsWindow());
+    QTRY_VERIFY(!options());
 }
 
 void tst_MathForm::viewLog()
@@ -749,7 +759,7 @@ void tst_MathForm::shutdownSavesModeAndClosesLog()
 
     // The next start restores multiplication.
     m_world->dialogs.queueInput("Student");
-    MathForm next(m_world->platform, m_world->store, m_world->log, m_world->state, m_world->sounds);
+    MathForm next(m_world->platform, m_world->store, m_world->log, m_world->sounds);
     next.Form_Load();
     QCOMPARE(next.findChild<QLabel *>("Sign")->text(), QStringLiteral("X"));
     next.close();
@@ -760,13 +770,12 @@ void tst_MathForm::closingClosesTheOtherWindows()
     start();
     m_form->show();
     child<QPushButton>("Setup")->click();
-    QVERIFY(m_form->optionsWindow());
-    m_form->optionsWindow()->About_Click();
-    QVERIFY(m_form->aboutWindow());
-    QTRY_VERIFY(m_form->aboutWindow()->isVisible());
+    pressInOptions("About");
+    QVERIFY(about());
+    QTRY_VERIFY(about()->isVisible());
     m_form->close();
-    QTRY_VERIFY(!m_form->optionsWindow());
-    QTRY_VERIFY(!m_form->aboutWindow());
+    QTRY_VERIFY(!options());
+    QTRY_VERIFY(!about());
     const QByteArray log = m_world->logBytes();
     QVERIFY(log.endsWith("\r\n"));
     QVERIFY(QString::fromUtf8(log)
@@ -786,30 +795,28 @@ void tst_MathForm::savingSettingsInTheMiddleOfATest()
     m_world->clock.seconds += 30;
     child<QLineEdit>("TheAnswer")->setText("3");
     child<QPushButton>("Setup")->click();
-    Options *options = m_form->optionsWindow();
-    QVERIFY(options);
-    options->findChild<QLineEdit *>("NumberOfProblems")->setText("3.5");
-    options->findChild<QLineEdit *>("SubtractionHigh")->setText("0.5");
-    options->OK_Click();
+    QVERIFY(options());
+    ::child<QLineEdit>(options(), "NumberOfProblems")->setText("3.5");
+    ::child<QLineEdit>(options(), "SubtractionHigh")->setText("0.5");
+    pressInOptions("OK");
     QCOMPARE(m_world->dialogs.messages().last().text.left(20),
              QStringLiteral("The Largest Number T"));
-    options->findChild<QLineEdit *>("SubtractionHigh")->setText("7");
+    ::child<QLineEdit>(options(), "SubtractionHigh")->setText("7");
     m_world->random.queue({6, 2});
     const QByteArray logBefore = m_world->logBytes();
-    options->OK_Click();
+    pressInOptions("OK");
 
     // The same mode and user, counting afresh from problem 1 of the new count.
-    QTRY_VERIFY(!m_form->optionsWindow());
+    QTRY_VERIFY(!options());
     QCOMPARE(caption("Sign"), QStringLiteral("-"));
     QCOMPARE(caption("Right"), QStringLiteral("0"));
     QCOMPARE(caption("Wrong"), QStringLiteral("0"));
     QCOMPARE(child<QLineEdit>("TheAnswer")->text(), QString());
-    QCOMPARE(child<QGroupBox>("ProblemFrame")->title(), QStringLiteral("Problem Number 1 Of 4"));
+    QCOMPARE(problem(), QStringLiteral("Problem Number 1 Of 4"));
     QCOMPARE(caption("Number1"), QStringLiteral("6"));
     QCOMPARE(caption("Number2"), QStringLiteral("2"));
     QCOMPARE(m_world->dialogs.inputs().size(), 1); // no new name prompt
-    QCOMPARE(m_world->state.userName, QStringLiteral("Ann"));
-    QCOMPARE(m_world->state.testStartTime, 36000.0f);
+    QCOMPARE(m_form->windowTitle(), QStringLiteral("Bexo's Math - Current User: Ann"));
     // Only the listing was written: no test start record, no sound.
     const QStringList added =
         QString::fromUtf8(m_world->logBytes().mid(logBefore.size())).split("\r\n");
@@ -819,6 +826,7 @@ void tst_MathForm::savingSettingsInTheMiddleOfATest()
     QCOMPARE(m_world->soundNames(), (QStringList{"correct1.wav", "doh1.wav"}));
 
     // The elapsed time of these results still counts from the test's start.
+    m_world->dialogs.queueAnswer(MessageAnswer::No);
     for (const char *typed : {"4", "4", "4", "4"})
         answer(typed);
     QVERIFY(m_world->dialogs.messages().last().text.startsWith(
@@ -830,23 +838,22 @@ void tst_MathForm::aboutWindowOnceAtATime()
     start();
     m_form->show();
     child<QPushButton>("Setup")->click();
-    Options *options = m_form->optionsWindow();
-    options->About_Click();
-    frmAbout *about = m_form->aboutWindow();
-    QVERIFY(about);
-    options->About_Click();
-    QCOMPARE(m_form->aboutWindow(), about);
+    pressInOptions("About");
+    frmAbout *first = about();
+    QVERIFY(first);
+    pressInOptions("About");
+    QCOMPARE(about(), first);
     QCOMPARE(m_form->findChildren<frmAbout *>().size(), 1);
     QCOMPARE(m_world->soundNames(), QStringList{"ricochet.wav"});
     // The settings window can be saved and closed while the About window stays open.
-    options->OK_Click();
-    QTRY_VERIFY(!m_form->optionsWindow());
-    QVERIFY(m_form->aboutWindow() && m_form->aboutWindow()->isVisible());
-    about->close();
-    QTRY_VERIFY(!m_form->aboutWindow());
+    pressInOptions("OK");
+    QTRY_VERIFY(!options());
+    QVERIFY(about() && about()->isVisible());
+    first->close();
+    QTRY_VERIFY(!about());
     // A new opening plays the sound again.
     child<QPushButton>("Setup")->click();
-    m_form->optionsWindow()->About_Click();
+    pressInOptions("About");
     QCOMPARE(m_world->soundNames(), (QStringList{"ricochet.wav", "ricochet.wav"}));
 }
 

@@ -1,10 +1,10 @@
 #include "settings/Options.h"
 #include "settings/SettingsListing.h"
 
-#include "support/FakePracticeHost.h"
 #include "support/TestWorld.h"
+#include "support/WidgetHelpers.h"
 
-#include "platform/FormBuilder.h"
+#include "platform/WindowStyle.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -29,32 +29,19 @@ namespace {
 
 const QString title = QStringLiteral("Bexo's Math");
 
-// A settings window over a fresh world, with the practice window played by a fake.
+// A settings window over a fresh world, on its own: what it tells the practice window is caught
+// from its signals.
 struct OptionsFixture
 {
-    OptionsFixture()
-    {
-        window = new Options(world.platform, world.store, world.log, world.state, practice);
-    }
     ~OptionsFixture() { delete window.data(); }
 
     template <typename T = QWidget> T *child(const QString &name) const
     {
-        T *found = window->findChild<T *>(name);
-        if (!found)
-            qFatal("no control named %s", qPrintable(name));
-        return found;
+        return ::child<T>(window, name);
     }
     QLineEdit *box(const QString &name) const { return child<QLineEdit>(name); }
     QPushButton *button(const QString &name) const { return child<QPushButton>(name); }
-
-    // Shows the window as the active one, so it has the keyboard focus.
-    bool showActive()
-    {
-        window->show();
-        window->activateWindow();
-        return QTest::qWaitForWindowActive(window);
-    }
+    bool showActive() { return ::showActive(window); }
 
     // Fills the five range boxes: largest and smallest addition answers, subtraction, level,
     // division.
@@ -67,15 +54,9 @@ struct OptionsFixture
     }
 
     TestWorld world;
-    FakePracticeHost practice{world.log, world.folder.path()};
-    QPointer<Options> window;
+    QPointer<Options> window{new Options(world.platform, world.store, world.log, QString())};
+    QSignalSpy saved{window.data(), &Options::settingsSaved};
 };
-
-QString focusName()
-{
-    const QWidget *focus = QApplication::focusWidget();
-    return focus ? focus->objectName() : QString();
-}
 
 } // namespace
 
@@ -118,7 +99,7 @@ private slots:
 
 void tst_Options::cleanup()
 {
-    verifyNoWindowsOpen();
+    verifyNoWindowsLeft();
 }
 
 void tst_Options::layout_data()
@@ -191,7 +172,7 @@ void tst_Options::layout()
     QCOMPARE(control->metaObject()->className(), kind);
     QCOMPARE(control->parentWidget()->objectName(), container);
     QCOMPARE(control->geometry(),
-             FormBuilder::twipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
+             WindowStyle::twipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
     const char *captionProperty = kind == u"QGroupBox" ? "title" : "text";
     QCOMPARE(control->property(captionProperty).toString(), caption);
     if (const auto *label = qobject_cast<QLabel *>(control))
@@ -210,7 +191,7 @@ void tst_Options::window()
 {
     OptionsFixture f;
     QCOMPARE(f.window->windowTitle(), QStringLiteral("Bexo's Math - Setup Options"));
-    QCOMPARE(f.window->size(), QSize(FormBuilder::pixels(5175), FormBuilder::pixels(4335)));
+    QCOMPARE(f.window->size(), QSize(WindowStyle::pixels(5175), WindowStyle::pixels(4335)));
     QCOMPARE(f.window->windowType(), Qt::Dialog);
     const Qt::WindowFlags flags = f.window->windowFlags();
     QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
@@ -462,8 +443,6 @@ void tst_Options::checks()
 
     OptionsFixture f;
     QVERIFY(f.world.log.open(f.world.logPath(), ActivityLog::OpenMode::Append));
-    f.world.state.problemNumber = 5;
-    f.world.state.problemCount = 20;
     f.window->Form_Load();
     QVERIFY(f.showActive());
     f.setRanges(ranges);
@@ -473,6 +452,7 @@ void tst_Options::checks()
     if (!failed) {
         QVERIFY(f.world.dialogs.shown().isEmpty());
         QVERIFY(QFile::exists(f.world.settingsPath()));
+        QCOMPARE(f.saved.size(), 1);
         QTRY_VERIFY(f.window.isNull());
         return;
     }
@@ -486,9 +466,7 @@ void tst_Options::checks()
     // Nothing saved, logged or applied; the edits stay.
     QVERIFY(!QFile::exists(f.world.settingsPath()));
     QVERIFY(f.world.logBytes().isEmpty());
-    QVERIFY(f.practice.calls.isEmpty());
-    QCOMPARE(f.world.state.problemNumber, qint16(5));
-    QCOMPARE(f.world.state.problemCount, qint16(20));
+    QCOMPARE(f.saved.size(), 0);
     QVERIFY(f.window->isVisible());
     QCOMPARE(f.box("AdditionHigh")->text(), ranges[0]);
 }
@@ -561,7 +539,7 @@ void tst_Options::listing()
     OptionsFixture f;
     QVERIFY(f.world.log.open(f.world.logPath(), ActivityLog::OpenMode::Append));
     f.world.log.write("earlier record");
-    f.world.state.userName = userName;
+    f.window->setUserName(userName);
     f.window->Form_Load();
     f.box("AdditionLow")->setText(additionLow);
     f.child<QCheckBox>("EnableSound")->setChecked(sounds);
@@ -573,58 +551,44 @@ void tst_Options::listing()
 
 void tst_Options::applies_data()
 {
-    QTest::addColumn<QString>("sign");
     QTest::addColumn<QString>("numberOfProblems");
     QTest::addColumn<bool>("sounds");
     QTest::addColumn<qint16>("count");
-    QTest::addColumn<QString>("modeName");
-    QTest::newRow("addition") << "+"
-                              << "20" << true << qint16(20) << "Addition";
-    QTest::newRow("half down to even") << "X"
-                                       << "2.5" << false << qint16(2) << "Multiplication";
-    QTest::newRow("half up to even") << "-"
-                                     << "3.5" << true << qint16(4) << "Subtraction";
-    QTest::newRow("above 16 bits") << "/"
-                                   << "40000" << false << qint16(32767) << "Division";
-    QTest::newRow("below 16 bits") << "+"
-                                   << "-40000" << true << qint16(-32768) << "Addition";
-    QTest::newRow("no number, no mode") << "x"
-                                        << "abc" << true << qint16(0) << "";
+    QTest::newRow("twenty, sounds on") << "20" << true << qint16(20);
+    QTest::newRow("half down to even") << "2.5" << false << qint16(2);
+    QTest::newRow("half up to even") << "3.5" << true << qint16(4);
+    QTest::newRow("above 16 bits") << "40000" << false << qint16(32767);
+    QTest::newRow("below 16 bits") << "-40000" << true << qint16(-32768);
+    QTest::newRow("no number") << "abc" << true << qint16(0);
 }
 
 void tst_Options::applies()
 {
-    QFETCH(QString, sign);
     QFETCH(QString, numberOfProblems);
     QFETCH(bool, sounds);
     QFETCH(qint16, count);
-    QFETCH(QString, modeName);
 
     OptionsFixture f;
     QVERIFY(f.world.log.open(f.world.logPath(), ActivityLog::OpenMode::Append));
-    f.practice.sign = sign;
-    f.world.state = {7, 20, !sounds, 123.5f, "Bexo"};
-    qsizetype linesAtNextProblem = -1;
-    ProgramState stateAtNextProblem;
-    f.practice.onNextProblem = [&] {
-        linesAtNextProblem = f.world.logLines().size();
-        stateAtNextProblem = f.world.state;
-    };
+    qsizetype linesWhenApplied = -1;
+    bool storedWhenApplied = false;
+    QObject::connect(f.window, &Options::settingsSaved, [&] {
+        linesWhenApplied = f.world.logLines().size();
+        storedWhenApplied =
+            f.world.store.GetSetting("Setup", "NumberOfProblems", "absent") == numberOfProblems;
+    });
     f.window->Form_Load();
     f.box("NumberOfProblems")->setText(numberOfProblems);
     f.child<QCheckBox>("EnableSound")->setChecked(sounds);
     f.button("OK")->click();
 
-    QCOMPARE(f.practice.calls, (QStringList{"resetCounters", "NextProblem:" + modeName}));
-    // The new problem comes after the counting is reset and the listing is written.
-    QCOMPARE(linesAtNextProblem, 8);
-    QCOMPARE(stateAtNextProblem.problemNumber, qint16(0));
-    QCOMPARE(stateAtNextProblem.problemCount, count);
-    QCOMPARE(stateAtNextProblem.soundsOn, sounds);
-    // The name and the test's start time belong to the test, which goes on.
-    QCOMPARE(f.world.state.userName, QStringLiteral("Bexo"));
-    QCOMPARE(f.world.state.testStartTime, 123.5f);
-    QCOMPARE(f.world.store.GetSetting("Setup", "NumberOfProblems"), numberOfProblems);
+    QCOMPARE(f.saved.size(), 1);
+    QCOMPARE(f.saved.at(0).at(0).toBool(), sounds);
+    QCOMPARE(f.saved.at(0).at(1).value<qint16>(), count);
+    // The practice window hears of the settings once they are stored and listed, so the records
+    // of the problem it poses next follow the listing.
+    QVERIFY(storedWhenApplied);
+    QCOMPARE(linesWhenApplied, 8);
     QVERIFY(f.world.soundOutput.played.isEmpty());
     QTRY_VERIFY(f.window.isNull());
 }
@@ -640,7 +604,7 @@ void tst_Options::closingSavesNothing()
     QTRY_VERIFY(f.window.isNull());
     QVERIFY(!QFile::exists(f.world.settingsPath()));
     QVERIFY(f.world.logBytes().isEmpty());
-    QVERIFY(f.practice.calls.isEmpty());
+    QCOMPARE(f.saved.size(), 0);
 }
 
 void tst_Options::aboutButton()
@@ -684,7 +648,7 @@ void tst_Options::clearLog()
     OptionsFixture f;
     QVERIFY(f.world.log.open(f.world.logPath(), ActivityLog::OpenMode::Append));
     f.world.log.write("old record");
-    f.world.state.userName = userName;
+    f.window->setUserName(userName);
     f.world.dialogs.queueAnswer(answer);
     f.window->Form_Load();
     QVERIFY(f.showActive());
@@ -702,8 +666,6 @@ void tst_Options::clearLog()
     QCOMPARE(shown[1].icon, MessageIcon::Exclamation);
     QCOMPARE(shown[1].title, title);
     QTRY_COMPARE(focusName(), QStringLiteral("OK"));
-    QCOMPARE(f.practice.calls,
-             answer == MessageAnswer::Yes ? QStringList{"OpenLogFile"} : QStringList());
 
     // Either way the log is open for appending, and the next record follows what is there.
     QVERIFY(f.world.log.isOpen());
@@ -717,7 +679,7 @@ void tst_Options::clearLogTwice()
     OptionsFixture f;
     QVERIFY(f.world.log.open(f.world.logPath(), ActivityLog::OpenMode::Append));
     f.world.log.write("old record");
-    f.world.state.userName = "Bexo";
+    f.window->setUserName("Bexo");
     f.window->Form_Load();
     f.world.dialogs.queueAnswer(MessageAnswer::Yes);
     f.button("ClearLog")->click();
@@ -741,8 +703,6 @@ void tst_Options::clearLogThatCannotBeEmptied()
     const auto shown = f.world.dialogs.messages();
     QCOMPARE(shown.size(), 2);
     QCOMPARE(shown[1].text, QStringLiteral("The Log File Was *NOT* Cleared"));
-    // The practice window is still asked to reopen the log, as it would be after clearing.
-    QCOMPARE(f.practice.calls, QStringList{"OpenLogFile"});
     QVERIFY(QFileInfo(f.world.logPath()).isDir());
     QTRY_COMPARE(focusName(), QStringLiteral("OK"));
     QVERIFY(f.window->isVisible());

@@ -78,8 +78,6 @@ void tst_ProblemGenerator::randomBetween()
     const qint16 h = qint16(high);
     QCOMPARE(int(RandomBetween(random, l, h)), expected);
     QCOMPARE(random.counts, count ? QList<quint32>{count} : QList<quint32>{});
-    QCOMPARE(int(l), low); // left unchanged
-    QCOMPARE(int(h), high);
 }
 
 void tst_ProblemGenerator::randomBetweenIsUniform()

@@ -4,6 +4,7 @@
 #include "platform/SystemClock.h"
 #include "platform/SystemRandom.h"
 #include "support/TestWorld.h"
+#include "support/WidgetHelpers.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -70,7 +71,7 @@ class tst_RealPlatform : public QObject
 {
     Q_OBJECT
 private slots:
-    void cleanup() { verifyNoWindowsOpen(); }
+    void cleanup() { verifyNoWindowsLeft(); }
     void message_data();
     void message();
     void input_data();

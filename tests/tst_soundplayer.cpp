@@ -217,7 +217,8 @@ void TestSoundPlayer::playsEveryShippedSoundOnce()
     QVERIFY(soundLevel.peak > loudPeak);
 
     const qint64 mark = m_sink.recordedSamples();
-    effects.play(true, name);
+    effects.setEnabled(true);
+    effects.play(name);
     QTRY_VERIFY_WITH_TIMEOUT(m_sink.levelFrom(mark).peak > loudPeak, soundTimeoutMs);
 
     // Long enough after the end that a looping or restarted sound would still be heard.
@@ -238,8 +239,9 @@ void TestSoundPlayer::switchedOffPlaysNothing()
     SoundEffects effects(player, QStringLiteral(ZIZOD_WAVE_DIR));
 
     qint64 mark = m_sink.recordedSamples();
+    effects.setEnabled(false);
     for (const QString &name : shippedSounds)
-        effects.play(false, name);
+        effects.play(name);
     const QList<qint16> heard = recordFor(mark, 1.0);
     const PulseNullSink::Level off = PulseNullSink::levelOf(heard);
     qInfo("sounds off: %lld samples, peak %d, rms %.1f", qint64(heard.size()), off.peak, off.rms);
@@ -248,7 +250,8 @@ void TestSoundPlayer::switchedOffPlaysNothing()
 
     // The same call with the switch on is heard, so the silence above came from the switch.
     mark = m_sink.recordedSamples();
-    effects.play(true, shippedSounds.first());
+    effects.setEnabled(true);
+    effects.play(shippedSounds.first());
     QTRY_VERIFY_WITH_TIMEOUT(m_sink.levelFrom(mark).peak > loudPeak, soundTimeoutMs);
 }
 

@@ -1,5 +1,7 @@
 #include "ScriptedDialogs.h"
 
+#include <QTest>
+
 MessageAnswer ScriptedDialogs::message(const QString &text, MessageButtons buttons,
                                        MessageIcon icon, const QString &title)
 {
@@ -9,7 +11,8 @@ MessageAnswer ScriptedDialogs::message(const QString &text, MessageButtons butto
     if (buttons == MessageButtons::Ok)
         return MessageAnswer::Ok;
     if (m_answers.isEmpty()) {
-        m_ranOut = true;
+        QTest::qFail(qPrintable(QStringLiteral("no answer queued for the box: ") + text), __FILE__,
+                     __LINE__);
         return MessageAnswer::No;
     }
     return m_answers.dequeue();

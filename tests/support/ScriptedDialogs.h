@@ -23,9 +23,11 @@ public:
         QString defaultText; // input boxes only
     };
 
-    // Answers for the coming message boxes with Yes and No; OK boxes need none.
+    // Answers for the coming message boxes with Yes and No; OK boxes need none. A Yes/No box with
+    // no answer queued fails the test: the script did not foresee it.
     void queueAnswer(MessageAnswer answer) { m_answers.enqueue(answer); }
-    // Text for the coming input boxes; an empty queue answers Cancel.
+    // Text for the coming input boxes; an empty queue answers Cancel (a cancelled prompt is an
+    // ordinary answer, unlike a missing Yes or No).
     void queueInput(const QString &text) { m_inputs.enqueue(text); }
     // Called while a box is open, as a user could act while it shows.
     std::function<void(const Shown &)> onShow;
@@ -38,12 +40,9 @@ public:
     QList<Shown> messages() const;
     QList<Shown> inputs() const;
     void clear() { m_shown.clear(); }
-    // Whether the script ran out: a Yes/No box with no answer queued (answered No).
-    bool ranOut() const { return m_ranOut; }
 
 private:
     QQueue<MessageAnswer> m_answers;
     QQueue<QString> m_inputs;
     QList<Shown> m_shown;
-    bool m_ranOut = false;
 };

@@ -1,10 +1,7 @@
 #include "TestWorld.h"
 
-#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QTest>
-#include <QWidget>
 
 TestWorld::TestWorld()
     : platform{dialogs, clock, random, processes, urls, soundOutput, folder.path()},
@@ -42,14 +39,4 @@ QStringList TestWorld::soundNames() const
     for (const QString &path : soundOutput.played)
         names.append(QFileInfo(path).fileName());
     return names;
-}
-
-void verifyNoWindowsOpen()
-{
-    QStringList open;
-    for (QWidget *w : QApplication::topLevelWidgets()) {
-        if (w->isVisible())
-            open.append(w->objectName().isEmpty() ? w->metaObject()->className() : w->objectName());
-    }
-    QVERIFY2(open.isEmpty(), qPrintable(QStringLiteral("windows left open: ") + open.join(u", ")));
 }

@@ -5,7 +5,6 @@
 
 #include "log/ActivityLog.h"
 #include "platform/Platform.h"
-#include "settings/ProgramState.h"
 #include "settings/SettingsStore.h"
 #include "sound/SoundEffects.h"
 
@@ -37,9 +36,5 @@ struct TestWorld
     Platform platform;
     SettingsStore store;
     ActivityLog log;
-    ProgramState state;
     SoundEffects sounds;
 };
-
-// Fails the test when a top-level window is still open; for every widget test's cleanup().
-void verifyNoWindowsOpen();

@@ -1,0 +1,69 @@
+#include "platform/WindowStyle.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QVariant>
+#include <QWidget>
+
+namespace WindowStyle {
+
+namespace {
+
+QString installedOr(const QString &family, const QString &fallback)
+{
+    return QFontDatabase::hasFamily(family) ? family : fallback;
+}
+
+void applyDesignFont(QWidget *widget)
+{
+    // Only controls whose layout names a font; the others inherit theirs.
+    if (!widget->testAttribute(Qt::WA_SetFont))
+        return;
+    const QFont design = widget->font();
+    const QVariant exactSize = widget->property("pointSizeF");
+    const qreal size = exactSize.isValid() ? exactSize.toReal() : design.pointSizeF();
+    const QString family = design.family();
+    if (family == u"Courier New")
+        widget->setFont(courierNew(size, design.bold(), design.underline()));
+    else if (family == u"MS Sans Serif")
+        widget->setFont(sansSerif(size, design.bold()));
+}
+
+} // namespace
+
+QFont courierNew(qreal pointSize, bool bold, bool underline)
+{
+    QFont font(installedOr(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono")));
+    font.setStyleHint(QFont::TypeWriter);
+    // Whole-pixel glyph advances, as the designs were measured with, so captions such as
+    // "Right:" fit their labels instead of running a few pixels over.
+    font.setHintingPreference(QFont::PreferFullHinting);
+    font.setPointSizeF(pointSize);
+    font.setBold(bold);
+    font.setUnderline(underline);
+    return font;
+}
+
+QFont sansSerif(qreal pointSize, bool bold)
+{
+    QFont font = QApplication::font();
+    for (const char *family :
+         {"MS Sans Serif", "Microsoft Sans Serif", "Arial", "Liberation Sans", "Nimbus Sans"}) {
+        if (QFontDatabase::hasFamily(QString::fromLatin1(family))) {
+            font.setFamily(QString::fromLatin1(family));
+            break;
+        }
+    }
+    font.setPointSizeF(pointSize);
+    font.setBold(bold);
+    return font;
+}
+
+void applyDesignFonts(QWidget *window)
+{
+    applyDesignFont(window);
+    for (QWidget *child : window->findChildren<QWidget *>())
+        applyDesignFont(child);
+}
+
+} // namespace WindowStyle

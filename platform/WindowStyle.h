@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QFont>
+#include <QRect>
+#include <QString>
+
+class QWidget;
+
+// What the windows share beyond their layouts: the title they show, the twips their designs were
+// measured in, and the fonts named in the layouts, matched to what is installed.
+namespace WindowStyle {
+
+// The title the windows, the message boxes and the name prompt show.
+inline QString displayTitle()
+{
+    return QStringLiteral("Bexo's Math");
+}
+
+// 1440 twips to the inch, 15 to a pixel at 96 dots per inch.
+constexpr int twipsPerPixel = 15;
+
+constexpr int pixels(int twips)
+{
+    return (twips + twipsPerPixel / 2) / twipsPerPixel;
+}
+
+constexpr QRect twipsRect(int left, int top, int width, int height)
+{
+    return QRect(pixels(left), pixels(top), pixels(width), pixels(height));
+}
+
+// Courier New, or Liberation Mono (same metrics) where Courier New is not installed.
+QFont courierNew(qreal pointSize, bool bold = true, bool underline = false);
+// MS Sans Serif, or the first installed sans serif of about its width (Arial, Liberation Sans):
+// wider faces would clip the longer captions the layouts were drawn for.
+QFont sansSerif(qreal pointSize, bool bold = true);
+
+// Gives every control of window that names a font in its layout the installed font for it.
+//
+// The layouts name the fonts they were drawn with, "Courier New" and "MS Sans Serif", which few
+// Linux machines have; and a layout's font property holds whole points only, while the designs
+// use 8.25, 9.75 and 14.25 points (11, 13 and 19 pixels at 96 dots per inch), so a control whose
+// size has a fraction carries it in the dynamic property "pointSizeF".
+void applyDesignFonts(QWidget *window);
+
+} // namespace WindowStyle

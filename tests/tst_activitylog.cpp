@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include <csignal>
+#include <sys/resource.h>
 
 // The activity log file: open modes, the line form, creation, and a log that cannot be written.
 class tst_ActivityLog : public QObject
@@ -22,6 +23,8 @@ private slots:
     void nothingIsWrittenWhileClosed();
     void folderInTheWayCostsOnlyRecords();
     void recordSurvivesKill();
+    void shortWriteIsTakenBack();
+    void clearingEmptiesAndReopens();
 
 private:
     QByteArray bytes() const;
@@ -134,6 +137,52 @@ void tst_ActivityLog::recordSurvivesKill()
     QVERIFY(child.waitForFinished(30000));
     QCOMPARE(child.exitStatus(), QProcess::CrashExit);
     QCOMPARE(bytes(), QByteArray("written just before the end\r\n"));
+}
+
+void tst_ActivityLog::shortWriteIsTakenBack()
+{
+    // A child process whose files may not grow past 24 bytes stands in for a full disk: the
+    // second record only half fits.
+    if (qEnvironmentVariableIsSet("ZIZOD_LOG_SHORT")) {
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{24, 24};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        ActivityLog log;
+        log.open(qEnvironmentVariable("ZIZOD_LOG_SHORT"), ActivityLog::OpenMode::Append);
+        log.write("first record");
+        log.write("this one does not fit");
+        log.write("short");
+        return;
+    }
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("ZIZOD_LOG_SHORT", m_path);
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(), {"shortWriteIsTakenBack"});
+    QVERIFY(child.waitForFinished(30000));
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    // The half-written record is gone, and the next one that fits follows the last whole line.
+    QCOMPARE(bytes(), QByteArray("first record\r\nshort\r\n"));
+}
+
+void tst_ActivityLog::clearingEmptiesAndReopens()
+{
+    ActivityLog log;
+    QVERIFY(log.open(m_path, ActivityLog::OpenMode::Append));
+    log.write("old record");
+    QVERIFY(log.clear("first record\r\n"));
+    QVERIFY(log.isOpen());
+    log.write("next record");
+    QCOMPARE(bytes(), QByteArray("first record\r\n\r\nnext record\r\n"));
+
+    // A log that cannot be emptied says so and is not left open on anything else.
+    log.close();
+    QVERIFY(QFile::remove(m_path));
+    QVERIFY(QDir().mkpath(m_path));
+    QVERIFY(log.open(m_path, ActivityLog::OpenMode::Append) == false);
+    QVERIFY(!log.clear("first record"));
+    QVERIFY(!log.isOpen());
+    QVERIFY(QFileInfo(m_path).isDir());
 }
 
 QTEST_GUILESS_MAIN(tst_ActivityLog)

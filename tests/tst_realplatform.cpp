@@ -74,6 +74,8 @@ private slots:
     void cleanup() { verifyNoWindowsLeft(); }
     void message_data();
     void message();
+    void messageKeys_data();
+    void messageKeys();
     void input_data();
     void input();
     void processLauncher();
@@ -130,6 +132,48 @@ void tst_RealPlatform::message()
     QCOMPARE(shownIcon, qtIcon);
     QCOMPARE(offered, buttons == MessageButtons::YesNo ? QMessageBox::Yes | QMessageBox::No
                                                        : QMessageBox::Ok);
+}
+
+void tst_RealPlatform::messageKeys_data()
+{
+    // 0 for the key closes the box through its close box instead.
+    QTest::addColumn<MessageButtons>("buttons");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<MessageAnswer>("answer");
+    QTest::newRow("Enter on a question: Yes")
+        << MessageButtons::YesNo << int(Qt::Key_Return) << MessageAnswer::Yes;
+    QTest::newRow("keypad Enter on a question: Yes")
+        << MessageButtons::YesNo << int(Qt::Key_Enter) << MessageAnswer::Yes;
+    QTest::newRow("Esc on a question: No")
+        << MessageButtons::YesNo << int(Qt::Key_Escape) << MessageAnswer::No;
+    QTest::newRow("close box on a question: No") << MessageButtons::YesNo << 0 << MessageAnswer::No;
+    QTest::newRow("Enter on a message")
+        << MessageButtons::Ok << int(Qt::Key_Return) << MessageAnswer::Ok;
+    QTest::newRow("Esc on a message")
+        << MessageButtons::Ok << int(Qt::Key_Escape) << MessageAnswer::Ok;
+    QTest::newRow("close box on a message") << MessageButtons::Ok << 0 << MessageAnswer::Ok;
+}
+
+void tst_RealPlatform::messageKeys()
+{
+    QFETCH(MessageButtons, buttons);
+    QFETCH(int, key);
+    QFETCH(MessageAnswer, answer);
+
+    ModalAnswerer answerer([key](QWidget *modal) {
+        if (!qobject_cast<QMessageBox *>(modal))
+            return false;
+        if (key == 0)
+            modal->close();
+        else
+            QTest::keyClick(modal, Qt::Key(key));
+        return true;
+    });
+    QtDialogs dialogs;
+    const MessageAnswer result =
+        dialogs.message("Are You Sure?", buttons, MessageIcon::Question, "Bexo's Math");
+    QVERIFY(answerer.answered);
+    QCOMPARE(result, answer);
 }
 
 void tst_RealPlatform::input_data()

@@ -117,15 +117,18 @@ void MathForm::StartTest()
 {
     m_problemCount =
         Conversions::toInt16(numericValue(stored(m_store, SetupKeys::numberOfProblems)));
-    m_userName =
-        m_platform.dialogs.input(QStringLiteral("Please Enter Your Name:"), title, m_userName);
+    m_userName = Records::userName(
+        m_platform.dialogs.input(QStringLiteral("Please Enter Your Name:"), title, m_userName));
     emit userNameChanged(m_userName);
     QString modeName = Modes::nameForSign(m_ui->Sign->text());
     resetCounters();
     m_problemNumber = 0;
     m_testStartTime = float(m_platform.clock.secondsSinceMidnight());
-    writeLog(
-        Records::testStart(m_platform.clock.dateText(), m_platform.clock.timeText(), m_userName));
+    // The date before the time, so a test started at midnight is never stamped with the new
+    // day's date and the old day's time.
+    const QString date = m_platform.clock.dateText();
+    const QString time = m_platform.clock.timeText();
+    writeLog(Records::testStart(date, time, m_userName));
     writeLog(Records::currentMode(modeName));
     setWindowTitle(title + QStringLiteral(" - Current User: ") + m_userName);
     NextProblem(modeName);
@@ -311,7 +314,9 @@ void MathForm::Form_Unload()
         return;
     m_store.SaveSetting(SetupKeys::writeSection.toString(),
                         SetupKeys::lastOperation.name.toString(), m_ui->Sign->text());
-    writeLog(Records::shutdown(m_platform.clock.dateText(), m_platform.clock.timeText()));
+    const QString date = m_platform.clock.dateText();
+    const QString time = m_platform.clock.timeText();
+    writeLog(Records::shutdown(date, time));
     m_log.close();
     m_unloaded = true;
     // The settings and About windows have nothing to act on once the practice window is gone.

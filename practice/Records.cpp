@@ -26,7 +26,34 @@ QString scoreText(const QString &right, const QString &wrong)
     return right + QStringLiteral(" Problem(s) Correct and ") + wrong + QStringLiteral(" Wrong.");
 }
 
+bool breaksALine(QChar c)
+{
+    // Cc holds CR, LF, tab, NEL and the rest; Zl and Zp are the Unicode line and paragraph
+    // separators that some editors also start a new line at.
+    const QChar::Category category = c.category();
+    return category == QChar::Other_Control || category == QChar::Separator_Line ||
+           category == QChar::Separator_Paragraph;
+}
+
 } // namespace
+
+QString userName(const QString &typed)
+{
+    QString name;
+    name.reserve(typed.size());
+    bool inRun = false;
+    for (const QChar c : typed) {
+        if (breaksALine(c)) {
+            if (!inRun)
+                name += u' ';
+            inRun = true;
+        } else {
+            name += c;
+            inRun = false;
+        }
+    }
+    return name;
+}
 
 QString testStart(const QString &dateText, const QString &timeText, const QString &userName)
 {

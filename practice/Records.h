@@ -6,6 +6,11 @@
 // that begins with CR LF shows in the file as an empty line before it.
 namespace Records {
 
+// The name typed at the name prompt, made fit to stand in a record: every run of line breaks
+// and other control characters becomes one blank, so a pasted name cannot start a line of its
+// own (and forge a record); letters, accents, symbols and blanks are kept exactly.
+QString userName(const QString &typed);
+
 QString testStart(const QString &dateText, const QString &timeText, const QString &userName);
 QString currentMode(const QString &modeName);
 QString answer(int problemNumber, const QString &number1, const QString &sign,

@@ -35,6 +35,8 @@ private slots:
     void playSoundsSetting_data();
     void playSoundsSetting();
     void cancelledNameLeavesItEmpty();
+    void pastedNameCannotForgeRecords();
+    void dateIsReadBeforeTime();
     void unknownStoredSign();
 
     void checkAnswer_data();
@@ -369,6 +371,31 @@ void tst_MathForm::cancelledNameLeavesItEmpty()
     QCOMPARE(m_form->windowTitle(), QStringLiteral("Bexo's Math - Current User: "));
     QVERIFY(m_world->logLines().at(1).endsWith("(User: )"));
     QCOMPARE(problem(), QStringLiteral("Problem Number 1 Of 20"));
+}
+
+void tst_MathForm::pastedNameCannotForgeRecords()
+{
+    start("Robin)\r\nApplication Shutdown: 2026-01-01 : 00:00:00");
+    const QString name = "Robin) Application Shutdown: 2026-01-01 : 00:00:00";
+    QCOMPARE(m_world->logLines().at(1), "Test Started: 12/12/2026 : 10:00:00 (User: " + name + ")");
+    QCOMPARE(m_form->windowTitle(), "Bexo's Math - Current User: " + name);
+    for (const QString &line : m_world->logLines())
+        QVERIFY2(!line.startsWith("Application Shutdown"), qPrintable(line));
+    // The next prompt offers the name as it was used.
+    m_world->dialogs.queueInput("Robin");
+    child<QPushButton>("Plus")->click();
+    QCOMPARE(m_world->dialogs.inputs().at(1).defaultText, name);
+}
+
+void tst_MathForm::dateIsReadBeforeTime()
+{
+    // Read the other way round, a record made at midnight would pair the new day's date with the
+    // old day's time.
+    start();
+    QCOMPARE(m_world->clock.reads, (QStringList{"date", "time"}));
+    m_world->clock.reads.clear();
+    m_form->close();
+    QCOMPARE(m_world->clock.reads, (QStringList{"date", "time"}));
 }
 
 void tst_MathForm::unknownStoredSign()

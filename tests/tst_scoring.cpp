@@ -18,6 +18,8 @@ private slots:
     void records_data();
     void records();
     void messages();
+    void userName_data();
+    void userName();
 };
 
 void tst_Scoring::expectedAnswer_data()
@@ -147,6 +149,35 @@ void tst_Scoring::messages()
              QStringLiteral("You Finished 3 Problems In 45 Second(s).\r\n\r\n"
                             "You Got 2 Problem(s) Correct and 1 Wrong.\r\n"
                             "That Comes Out To 66.6666666666667% Correct.\r\n\r\n\r\nTry Again?"));
+}
+
+void tst_Scoring::userName_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("plain") << "Robin"
+                           << "Robin";
+    QTest::newRow("accents, symbols and blanks kept") << "  Zoë O'Brien-Ünal (7) ✓ "
+                                                      << "  Zoë O'Brien-Ünal (7) ✓ ";
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("pasted record") << "Robin)\r\nApplication Shutdown: 2026-01-01 : 00:00:00"
+                                   << "Robin) Application Shutdown: 2026-01-01 : 00:00:00";
+    QTest::newRow("lone line feed") << "Ann\nBen"
+                                    << "Ann Ben";
+    QTest::newRow("tab and bell") << "Ann\t\aBen"
+                                  << "Ann Ben";
+    QTest::newRow("next line and separators")
+        << QString::fromUtf8("Ann\u0085Ben\u2028Cy\u2029Di") << "Ann Ben Cy Di";
+    QTest::newRow("break at the end") << "Ann\r\n"
+                                      << "Ann ";
+}
+
+void tst_Scoring::userName()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, name);
+    QCOMPARE(Records::userName(typed), name);
 }
 
 QTEST_APPLESS_MAIN(tst_Scoring)

@@ -21,9 +21,20 @@ public:
     QString date = QStringLiteral("12/12/2026");
     QString time = QStringLiteral("10:00:00");
 
+    // "date" and "time", in the order the texts were read.
+    mutable QStringList reads;
+
     double secondsSinceMidnight() const override { return seconds; }
-    QString dateText() const override { return date; }
-    QString timeText() const override { return time; }
+    QString dateText() const override
+    {
+        reads.append(QStringLiteral("date"));
+        return date;
+    }
+    QString timeText() const override
+    {
+        reads.append(QStringLiteral("time"));
+        return time;
+    }
 };
 
 // Random numbers from a script: each draw takes the next queued value (taken modulo the count);

@@ -1,13 +1,17 @@
 #include "platform/WindowStyle.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QFontDatabase>
+#include <QTimer>
 #include <QVariant>
 #include <QWidget>
 
 namespace WindowStyle {
 
 namespace {
+
+constexpr Qt::WindowStates refusedStates(Qt::WindowMaximized | Qt::WindowFullScreen);
 
 QString installedOr(const QString &family, const QString &fallback)
 {
@@ -64,6 +68,17 @@ void applyDesignFonts(QWidget *window)
     applyDesignFont(window);
     for (QWidget *child : window->findChildren<QWidget *>())
         applyDesignFont(child);
+}
+
+void refuseMaximized(QWidget *window, const QEvent *event)
+{
+    const Qt::WindowStates refused = refusedStates;
+    if (event->type() != QEvent::WindowStateChange || !(window->windowState() & refused))
+        return;
+    // Undone from the event loop, once the window manager has finished applying the state, or it
+    // may apply the rest of it over the undoing.
+    QTimer::singleShot(
+        0, window, [window] { window->setWindowState(window->windowState() & ~refusedStates); });
 }
 
 } // namespace WindowStyle

@@ -4,6 +4,7 @@
 #include <QRect>
 #include <QString>
 
+class QEvent;
 class QWidget;
 
 // What the windows share beyond their layouts: the title they show, the twips their designs were
@@ -42,5 +43,10 @@ QFont sansSerif(qreal pointSize, bool bold = true);
 // use 8.25, 9.75 and 14.25 points (11, 13 and 19 pixels at 96 dots per inch), so a control whose
 // size has a fraction carries it in the dynamic property "pointSizeF".
 void applyDesignFonts(QWidget *window);
+
+// For the changeEvent() of a window designed without a maximize box: a window manager that
+// offers one anyway (or a keyboard shortcut, or a full-screen request) would stretch the window
+// around controls that stay at the top left, so such a state is undone as soon as it is applied.
+void refuseMaximized(QWidget *window, const QEvent *event);
 
 } // namespace WindowStyle

@@ -297,15 +297,19 @@ void MathForm::ViewLog_Click()
     m_log.close();
     const QString path = ActivityLog::pathIn(m_platform.programFolder);
     // The path goes to the editor as one argument, never through a shell, so blanks and quotes
-    // in the folder's name do no harm.
-    const bool started = m_platform.processes.startDetached(editorProgram(), {path});
+    // in the folder's name do no harm. Whether it opened is known only once the opener has
+    // ended, which may be after the log is open again and other records are written.
+    QPointer<MathForm> self(this);
+    m_platform.processes.start(editorProgram(), {path}, [self, path](bool opened) {
+        if (!opened && self && !self->m_unloaded) {
+            self->m_platform.dialogs.message(
+                QStringLiteral("The Log File Could Not Be Opened In A Text Editor.\r\n\r\n"
+                               "It Is Kept In:\r\n") +
+                    path,
+                MessageButtons::Ok, MessageIcon::Exclamation, title);
+        }
+    });
     OpenLogFile();
-    if (!started) {
-        m_platform.dialogs.message(QStringLiteral("The Log File Could Not Be Opened In A Text "
-                                                  "Editor.\r\n\r\nIt Is Kept In:\r\n") +
-                                       path,
-                                   MessageButtons::Ok, MessageIcon::Exclamation, title);
-    }
 }
 
 void MathForm::Form_Unload()
@@ -356,4 +360,10 @@ void MathForm::showEvent(QShowEvent *event)
     if (const QScreen *screen = this->screen())
         move(screen->availableGeometry().center() - frameGeometry().center() + pos());
     m_ui->Check->setFocus();
+}
+
+void MathForm::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    WindowStyle::refuseMaximized(this, event);
 }

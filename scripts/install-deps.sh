@@ -35,6 +35,9 @@ packages=(
     xdotool
     x11-utils
     imagemagick
+    # A real window manager, and a way to ask it for what its title-bar buttons do.
+    openbox
+    wmctrl
     # Tests that measure the sound played: a private sound server with a null output and a
     # recorder.
     pulseaudio

@@ -177,3 +177,9 @@ void Options::ClearLog_Click()
                                MessageButtons::Ok, MessageIcon::Exclamation, title);
     m_ui->OK->setFocus();
 }
+
+void Options::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    WindowStyle::refuseMaximized(this, event);
+}

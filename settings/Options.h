@@ -37,6 +37,9 @@ signals:
     // The About button was pressed: whoever owns the About window shows it.
     void aboutRequested();
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private slots:
     void MultiLevel_Change();
     void OK_Click();

@@ -29,6 +29,8 @@ private slots:
     void answerBoxTakesThreeCharacters();
     void keys();
     void resizingMovesNothing();
+    void maximizingIsUndone_data();
+    void maximizingIsUndone();
 
     void startUpWithEmptyStore();
     void startUpWithStoredValues();
@@ -302,6 +304,36 @@ void tst_MathForm::resizingMovesNothing()
     QTRY_COMPARE(m_form->size(), QSize(900, 400));
     for (QWidget *w : m_form->findChildren<QWidget *>())
         QCOMPARE(w->geometry(), before.value(w->objectName()));
+}
+
+void tst_MathForm::maximizingIsUndone_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<Qt::WindowState>("state");
+    QTest::newRow("practice window maximized") << "MathForm" << Qt::WindowMaximized;
+    QTest::newRow("practice window full screen") << "MathForm" << Qt::WindowFullScreen;
+    QTest::newRow("settings window maximized") << "Options" << Qt::WindowMaximized;
+    QTest::newRow("settings window full screen") << "Options" << Qt::WindowFullScreen;
+}
+
+void tst_MathForm::maximizingIsUndone()
+{
+    QFETCH(QString, window);
+    QFETCH(Qt::WindowState, state);
+    start();
+    QVERIFY(showActive(m_form.get()));
+    QWidget *target = m_form.get();
+    if (window == u"Options") {
+        child<QPushButton>("Setup")->click();
+        target = options();
+        QVERIFY(QTest::qWaitForWindowExposed(target));
+    }
+    const QSize designed = target->size();
+    // As a window manager that ignores the missing maximize box would ask for it.
+    target->setWindowState(target->windowState() | state);
+    QTRY_VERIFY(!(target->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)));
+    QTRY_COMPARE(target->size(), designed);
+    QVERIFY(target->isVisible());
 }
 
 void tst_MathForm::startUpWithEmptyStore()

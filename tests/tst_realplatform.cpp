@@ -78,6 +78,7 @@ private slots:
     void messageKeys();
     void input_data();
     void input();
+    void processLauncher_data();
     void processLauncher();
     void urlOpener();
     void random();
@@ -220,16 +221,46 @@ void tst_RealPlatform::input()
     QCOMPARE(prefilled, QStringLiteral("Daddy"));
 }
 
+void tst_RealPlatform::processLauncher_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<bool>("succeeded");
+    QTest::newRow("ends well") << "exit 0" << true;
+    QTest::newRow("no handler for the file") << "exit 3" << false;
+    QTest::newRow("handler cannot start") << "exit 4" << false;
+    QTest::newRow("killed") << "kill -9 $$" << false;
+    QTest::newRow("no such program") << QString() << false;
+}
+
 void tst_RealPlatform::processLauncher()
 {
+    QFETCH(QString, script);
+    QFETCH(bool, succeeded);
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
+    // The opener stands in for xdg-open: it leaves its one argument where the test can read it,
+    // then ends as the row says.
+    const QString opener = folder.filePath("opener");
+    if (!script.isNull()) {
+        QFile file(opener);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("#!/bin/sh\nprintf '%s' \"$1\" > \"$(dirname \"$0\")/argument\"\n" +
+                   script.toUtf8() + "\n");
+        file.close();
+        QVERIFY(file.setPermissions(file.permissions() | QFile::ExeOwner));
+    }
     // One argument with blanks and both kinds of quote reaches the program whole.
     const QString path = folder.filePath("a log \"with\" 'quotes'.log");
+    QList<bool> reports;
     QtProcessLauncher launcher;
-    QVERIFY(launcher.startDetached("/usr/bin/touch", {path}));
-    QTRY_VERIFY(QFile::exists(path));
-    QVERIFY(!launcher.startDetached(folder.filePath("no such program"), {}));
+    launcher.start(opener, {path}, [&reports](bool ok) { reports.append(ok); });
+    QTRY_COMPARE(reports.size(), 1);
+    QCOMPARE(reports.front(), succeeded);
+    if (!script.isNull()) {
+        QFile argument(folder.filePath("argument"));
+        QVERIFY(argument.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(argument.readAll()), path);
+    }
 }
 
 void tst_RealPlatform::urlOpener()

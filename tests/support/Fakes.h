@@ -60,7 +60,7 @@ private:
     QQueue<quint32> m_values;
 };
 
-// Records the programs it was asked to start.
+// Records the programs it was asked to start; each one ends at once, well or with an error.
 class FakeProcessLauncher : public ProcessLauncher
 {
 public:
@@ -74,12 +74,14 @@ public:
     // Called at the moment of starting, so a test can look at the world the editor would see.
     std::function<void(const Started &)> onStart;
 
-    bool startDetached(const QString &program, const QStringList &arguments) override
+    void start(const QString &program, const QStringList &arguments,
+               std::function<void(bool succeeded)> finished) override
     {
         started.append({program, arguments});
         if (onStart)
             onStart(started.back());
-        return succeeds;
+        if (finished)
+            finished(succeeds);
     }
 };
 

@@ -5,6 +5,7 @@
 #include "platform/QtUrlOpener.h"
 #include "platform/SystemClock.h"
 #include "platform/SystemRandom.h"
+#include "platform/WindowStyle.h"
 #include "practice/MathForm.h"
 #include "settings/SettingsStore.h"
 #include "sound/SoundEffects.h"
@@ -18,6 +19,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ZizodAved"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/ZizodAved.png")));
+    WindowStyle::installWindowRoles();
 
     QtDialogs dialogs;
     SystemClock clock;

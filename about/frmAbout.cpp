@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScreen>
 
@@ -28,6 +29,7 @@ frmAbout::frmAbout(Platform &platform, SoundEffects &sounds, QWidget *parent)
     emailPalette.setColor(QPalette::Window,
                           QApplication::palette().color(QPalette::Active, QPalette::Button));
     m_ui->Label5->setPalette(emailPalette);
+    // The link can be reached with Tab after OK and followed with Enter or Space.
     m_ui->HTTP->installEventFilter(this);
     // Enter presses OK as the default button; Esc reaches it through the dialog's reject.
     m_ui->cmdOK->setFocus();
@@ -67,13 +69,40 @@ void frmAbout::cmdOK_Click()
 
 bool frmAbout::eventFilter(QObject *watched, QEvent *event)
 {
-    // A click is a left press and release on the label; the release goes to the label that took
-    // the press, so it only counts when the pointer is still over it.
-    if (watched == m_ui->HTTP && event->type() == QEvent::MouseButtonRelease) {
+    if (watched != m_ui->HTTP)
+        return QDialog::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::MouseButtonRelease: {
+        // A click is a left press and release on the label; the release goes to the label that
+        // took the press, so it only counts when the pointer is still over it.
         const auto *mouse = static_cast<QMouseEvent *>(event);
         if (mouse->button() == Qt::LeftButton &&
             m_ui->HTTP->rect().contains(mouse->position().toPoint()))
             HTTP_Click();
+        break;
+    }
+    case QEvent::KeyPress: {
+        // Enter would otherwise reach the dialog and press its default button, OK.
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+            HTTP_Click();
+            return true;
+        }
+        break;
+    }
+    case QEvent::FocusIn:
+    case QEvent::FocusOut: {
+        // A label draws no focus of its own; the link shows it as selected text does.
+        const bool focused = event->type() == QEvent::FocusIn;
+        QPalette palette = m_ui->HTTP->palette();
+        palette.setColor(QPalette::Window,
+                         focused ? palette.color(QPalette::Highlight) : QColor(Qt::transparent));
+        m_ui->HTTP->setPalette(palette);
+        m_ui->HTTP->setAutoFillBackground(focused);
+        break;
+    }
+    default:
+        break;
     }
     return QDialog::eventFilter(watched, event);
 }

@@ -1,5 +1,6 @@
 #include "platform/WindowStyle.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QEvent>
 #include <QFontDatabase>
@@ -31,6 +32,19 @@ void applyDesignFont(QWidget *widget)
         widget->setFont(courierNew(size, design.bold(), design.underline()));
     else if (family == u"MS Sans Serif")
         widget->setFont(sansSerif(size, design.bold()));
+}
+
+QAccessibleInterface *windowRole(const QString &className, QObject *object)
+{
+    auto *widget = qobject_cast<QWidget *>(object);
+    // Only for the class itself, and only where it derives from QWidget directly: dialogs, main
+    // windows and everything else already have their own roles.
+    if (!widget || !widget->isWindow() ||
+        className != QLatin1String(object->metaObject()->className()) ||
+        object->metaObject()->superClass() != &QWidget::staticMetaObject)
+        return nullptr;
+    return new QAccessibleWidget(widget, widget->windowType() == Qt::Dialog ? QAccessible::Dialog
+                                                                            : QAccessible::Window);
 }
 
 } // namespace
@@ -79,6 +93,11 @@ void refuseMaximized(QWidget *window, const QEvent *event)
     // may apply the rest of it over the undoing.
     QTimer::singleShot(
         0, window, [window] { window->setWindowState(window->windowState() & ~refusedStates); });
+}
+
+void installWindowRoles()
+{
+    QAccessible::installFactory(windowRole);
 }
 
 } // namespace WindowStyle

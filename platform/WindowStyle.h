@@ -49,4 +49,9 @@ void applyDesignFonts(QWidget *window);
 // around controls that stay at the top left, so such a state is undone as soon as it is applied.
 void refuseMaximized(QWidget *window, const QEvent *event);
 
+// Lets assistive technology know the program's windows built on a plain QWidget as windows (or
+// dialogs, for those shown as one): Qt would present them as a "filler", and a screen reader would
+// not announce their titles. Once per program, after the application object exists.
+void installWindowRoles();
+
 } // namespace WindowStyle

@@ -148,6 +148,10 @@ void MathForm::NextProblem(QString &ProblemType)
         m_ui->Number1->setText(decimalText(operands->first));
         m_ui->Number2->setText(decimalText(operands->second));
     }
+    // The answer box keeps the focus from one problem to the next, so it is the box that tells a
+    // screen reader what the new problem is.
+    m_ui->TheAnswer->setAccessibleName(QStringLiteral("Your answer to ") + m_ui->Number1->text() +
+                                       u' ' + m_ui->Sign->text() + u' ' + m_ui->Number2->text());
     m_ui->TheAnswer->clear();
     m_ui->Check->setEnabled(true);
 }

@@ -38,6 +38,13 @@ packages=(
     # A real window manager, and a way to ask it for what its title-bar buttons do.
     openbox
     wmctrl
+    # What a screen reader hears: a private D-Bus session with the accessibility bus, and the
+    # Python bindings that walk the program's accessible tree.
+    dbus
+    dbus-bin
+    at-spi2-core
+    python3
+    python3-pyatspi
     # Tests that measure the sound played: a private sound server with a null output and a
     # recorder.
     pulseaudio

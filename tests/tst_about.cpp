@@ -5,6 +5,7 @@
 
 #include "platform/WindowStyle.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -52,6 +53,8 @@ private slots:
     void closing();
     void link_data();
     void link();
+    void linkFromTheKeyboard_data();
+    void linkFromTheKeyboard();
 };
 
 void tst_About::cleanup()
@@ -115,9 +118,15 @@ void tst_About::layout()
              WindowStyle::twipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
     QCOMPARE(control->font(), WindowStyle::courierNew(points, true, underlined));
     QVERIFY(control->toolTip().isEmpty());
-    QVERIFY(!control->accessibleName().isEmpty());
+    // A screen reader names every control, the labels by what they show.
+    const QString spoken = QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name);
+    if (qobject_cast<QLabel *>(control) && !caption.isEmpty())
+        QCOMPARE(spoken, caption);
+    else
+        QVERIFY(!spoken.isEmpty());
     QVERIFY(control->isVisibleTo(f.window));
-    QCOMPARE(control->focusPolicy(), Qt::NoFocus);
+    // Only the link takes the focus besides OK, so it can be followed from the keyboard.
+    QCOMPARE(control->focusPolicy(), name == u"HTTP" ? Qt::StrongFocus : Qt::NoFocus);
     if (const auto *frame = qobject_cast<QGroupBox *>(control)) {
         QCOMPARE(frame->title(), caption);
         return;
@@ -162,9 +171,11 @@ void tst_About::window()
     QVERIFY(f.showActive());
     const QPoint screenOrigin = QGuiApplication::primaryScreen()->geometry().topLeft();
     QCOMPARE(f.window->geometry().topLeft(), screenOrigin + QPoint(156, 129));
-    // The button is the only control that takes the focus.
+    // The focus starts on the button; Tab goes to the link and back, and nowhere else.
     QTRY_COMPARE(QApplication::focusWidget(), ok);
     QTest::keyClick(ok, Qt::Key_Tab);
+    QCOMPARE(focusName(), QStringLiteral("HTTP"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), ok);
     f.window->close();
 }
@@ -287,6 +298,36 @@ void tst_About::link()
     }
     // The address does not open twice if the page cannot be shown, and the window stays.
     QVERIFY(f.window->isVisible());
+    f.window->close();
+}
+
+void tst_About::linkFromTheKeyboard_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+    QTest::newRow("Space") << int(Qt::Key_Space);
+}
+
+void tst_About::linkFromTheKeyboard()
+{
+    QFETCH(int, key);
+    AboutFixture f;
+    f.window->Form_Load();
+    QVERIFY(f.showActive());
+    QTRY_COMPARE(focusName(), QStringLiteral("cmdOK"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(focusName(), QStringLiteral("HTTP"));
+    // The link shows that it has the focus, as selected text would.
+    auto *link = f.child<QLabel>("HTTP");
+    QVERIFY(link->autoFillBackground());
+    QCOMPARE(link->palette().color(QPalette::Window), link->palette().color(QPalette::Highlight));
+    QTest::keyClick(link, Qt::Key(key));
+    QCOMPARE(f.world.urls.opened, QList<QUrl>{QUrl("https://example.com/zizodaved/")});
+    // The key went to the link, not to OK: the window stays open.
+    QVERIFY(f.window->isVisible());
+    QTest::keyClick(link, Qt::Key_Tab);
+    QVERIFY(!link->autoFillBackground());
     f.window->close();
 }
 

@@ -5,11 +5,13 @@
 #include "practice/MathForm.h"
 #include "settings/Options.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -206,8 +208,15 @@ void tst_MathForm::layout()
     else
         QVERIFY2(family != "Courier New" && family != "Liberation Mono", qPrintable(family));
     QCOMPARE(w->toolTip(), toolTip);
-    // A screen reader can name every control and read its purpose where it has a tool tip.
-    QVERIFY(!w->accessibleName().isEmpty());
+    // A screen reader can name every control, the labels and frames by what they show, and read
+    // its purpose where it has a tool tip.
+    const QString spoken = QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name);
+    if (name == u"Equals")
+        QCOMPARE(spoken, QStringLiteral("Equals"));
+    else if ((qobject_cast<QLabel *>(w) || qobject_cast<QGroupBox *>(w)) && !caption.isEmpty())
+        QCOMPARE(spoken, caption);
+    else if (!caption.isEmpty() || qobject_cast<QLineEdit *>(w))
+        QVERIFY(!spoken.isEmpty());
     if (!toolTip.isEmpty())
         QCOMPARE(w->accessibleDescription(), toolTip);
     else

@@ -6,6 +6,7 @@
 
 #include "platform/WindowStyle.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -180,8 +181,16 @@ void tst_Options::layout()
     QCOMPARE(control->toolTip(), toolTip);
     QVERIFY(control->isVisibleTo(f.window));
     QVERIFY(control->isEnabled());
-    QVERIFY(!control->accessibleName().isEmpty());
-    QCOMPARE(control->accessibleDescription(), toolTip);
+    // A screen reader names every control, the labels by what they show.
+    const QString spoken = QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name);
+    if (kind == u"QLabel")
+        QCOMPARE(spoken, caption.trimmed());
+    else
+        QVERIFY(!spoken.isEmpty());
+    if (name == u"MultiIE")
+        QCOMPARE(control->accessibleDescription(), QStringLiteral("Largest times table problem"));
+    else
+        QCOMPARE(control->accessibleDescription(), toolTip);
     // Every control uses the window's font.
     QVERIFY(!control->testAttribute(Qt::WA_SetFont));
     QCOMPARE(control->font(), f.window->font());

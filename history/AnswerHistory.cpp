@@ -72,6 +72,13 @@ bool wasBusy(const QSqlQuery &query)
     return (query.lastError().nativeErrorCode().toInt() & 0xff) == sqliteBusy;
 }
 
+// SQLite's own words ("database is locked") without Qt's step that met them ("Unable to fetch
+// row"), which says nothing to the user.
+QString reason(const QSqlError &error)
+{
+    return error.databaseText().isEmpty() ? error.text() : error.databaseText();
+}
+
 QString connectionName()
 {
     static std::atomic<quint64> count = 0;
@@ -116,7 +123,7 @@ bool AnswerHistory::setUp()
     m_db.setDatabaseName(m_filePath);
     m_db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(m_busyTimeoutMs));
     if (!m_db.open())
-        return fail(m_db.lastError().text());
+        return fail(reason(m_db.lastError()));
 
     // Look before changing anything: a file this program does not understand is left exactly
     // as it is, journal mode included.
@@ -124,10 +131,9 @@ bool AnswerHistory::setUp()
         return false;
 
     // Write-ahead logging lets the progress program read while a test is recorded, and makes a
-    // commit a single append to the log.
-    // Switching needs the file to itself, and SQLite does not wait for that as it waits for a
-    // lock: another copy opening the new file at the same moment makes it busy at once. So wait
-    // here, as long as for any other lock.
+    // commit a single append to the log. Switching to it needs the file to itself, and SQLite
+    // does not wait for that as it waits for a lock: another copy opening the new file at the
+    // same moment makes it busy at once. So wait here, as long as for any other lock.
     QSqlQuery pragma(m_db);
     const QDeadlineTimer deadline(m_busyTimeoutMs);
     while (!pragma.exec(QStringLiteral("PRAGMA journal_mode = WAL")) || !pragma.next()) {
@@ -138,10 +144,12 @@ bool AnswerHistory::setUp()
     if (pragma.value(0).toString() != QLatin1String("wal"))
         return fail(QStringLiteral("it cannot be switched to write-ahead logging"));
     pragma.finish();
-    if (!pragma.exec(QStringLiteral("PRAGMA foreign_keys = ON")))
-        return failQuery(pragma);
-
-    if (!migrate())
+    // NORMAL: a commit is written to the write-ahead log before the call returns, so a program
+    // killed at any moment loses nothing it recorded, and the file stays whole even through a power
+    // cut; only the flush to the disk waits for the next checkpoint. FULL would flush on every
+    // answer, which on a slow disk costs the child milliseconds at each Enter (bench_history).
+    if (!run(QStringLiteral("PRAGMA synchronous = NORMAL")) ||
+        !run(QStringLiteral("PRAGMA foreign_keys = ON")) || !migrate())
         return false;
 
     m_insertTest = prepare(
@@ -160,36 +168,29 @@ bool AnswerHistory::setUp()
 
 bool AnswerHistory::migrate()
 {
-    QSqlQuery transaction(m_db);
     for (;;) {
         // IMMEDIATE takes the write lock before the version is read, so two copies starting
         // together migrate once.
-        if (!transaction.exec(QStringLiteral("BEGIN IMMEDIATE")))
-            return failQuery(transaction);
-        const std::optional<int> fileVersion = understoodVersion();
-        if (!fileVersion) {
-            transaction.exec(QStringLiteral("ROLLBACK"));
+        if (!run(QStringLiteral("BEGIN IMMEDIATE")))
             return false;
-        }
-        const bool upToDate = *fileVersion == HistorySchema::version;
-        bool applied = true;
-        QSqlQuery step(m_db);
-        if (!upToDate) {
+        const std::optional<int> fileVersion = understoodVersion();
+        const bool upToDate = fileVersion == HistorySchema::version;
+        bool applied = fileVersion.has_value();
+        if (applied && !upToDate) {
             for (const char *statement : migrations[*fileVersion])
-                applied = applied && (step.exec(QString::fromUtf8(statement)) || failQuery(step));
+                applied = applied && run(QString::fromUtf8(statement));
         }
         // Written even when it stays the same: a real write is the one way to learn now, rather
         // than at the first answer, that the file cannot be written. A read-only file in WAL mode
         // still grants BEGIN IMMEDIATE.
-        const int newVersion = upToDate ? *fileVersion : *fileVersion + 1;
-        applied =
-            applied && (step.exec(QStringLiteral("PRAGMA user_version = %1").arg(newVersion)) ||
-                        failQuery(step));
-        applied = applied && (transaction.exec(QStringLiteral("COMMIT")) || failQuery(transaction));
+        applied = applied &&
+                  run(QStringLiteral("PRAGMA user_version = %1")
+                          .arg(upToDate ? *fileVersion : *fileVersion + 1)) &&
+                  run(QStringLiteral("COMMIT"));
         if (!applied) {
             // A failed statement may already have ended the transaction; either way nothing of
-            // the step stays.
-            transaction.exec(QStringLiteral("ROLLBACK"));
+            // the step stays, and the error kept is the one that stopped it.
+            QSqlQuery(m_db).exec(QStringLiteral("ROLLBACK"));
             return false;
         }
         if (upToDate)
@@ -316,6 +317,12 @@ QString AnswerHistory::errorText() const
     return m_error;
 }
 
+bool AnswerHistory::run(const QString &statement)
+{
+    QSqlQuery query(m_db);
+    return query.exec(statement) || failQuery(query);
+}
+
 bool AnswerHistory::execute(QSqlQuery &query)
 {
     if (!query.exec())
@@ -333,7 +340,7 @@ bool AnswerHistory::fail(const QString &what)
 
 bool AnswerHistory::failQuery(const QSqlQuery &query)
 {
-    return fail(query.lastError().text());
+    return fail(reason(query.lastError()));
 }
 
 void AnswerHistory::close()

@@ -63,8 +63,8 @@ public:
     static QString userFilePath();
 
     // Creates the folder and the file when absent, brings an older schema up to date, and
-    // refuses (leaving it untouched) a file this program does not understand: not a database, a
-    // database of someone else's, or a newer schema version. Also fails when the file cannot be
+    // refuses (leaving it untouched) a file this program does not understand: not a database,
+    // another program's database, or a newer schema version. Also fails when the file cannot be
     // written. An open history is closed and opened again.
     bool open();
     bool isOpen() const;
@@ -84,6 +84,7 @@ private:
     bool setUp();
     bool fail(const QString &what);
     bool failQuery(const QSqlQuery &query);
+    bool run(const QString &statement);
     bool execute(QSqlQuery &query);
     std::optional<QSqlQuery> prepare(const QString &statement);
     // The file's schema version when this program understands the file, else nothing.

@@ -238,6 +238,7 @@ private slots:
     void emptyFileGetsTheSchema_data();
     void emptyFileGetsTheSchema();
     void reopeningKeepsRecords();
+    void readerIsNeitherBlockedNorWriting();
     void unknownFilesAreLeftAlone_data();
     void unknownFilesAreLeftAlone();
     void unusablePlacesFailCleanly_data();
@@ -486,8 +487,13 @@ void tst_AnswerHistory::namesAreTrimmedAndFolded_data()
     QTest::newRow("accented capitals") << "ZOË ÅSE"
                                        << "ZOË ÅSE"
                                        << "zoë åse";
-    QTest::newRow("Greek final sigma") << "ΟΔΥΣΣΕΥΣ"
-                                       << "ΟΔΥΣΣΕΥΣ"
+    // One child however the name's last letter was typed: folding, unlike lowering, makes the
+    // final sigma an ordinary one.
+    QTest::newRow("Greek capitals") << "ΟΔΥΣΣΕΥΣ"
+                                    << "ΟΔΥΣΣΕΥΣ"
+                                    << "οδυσσευσ";
+    QTest::newRow("Greek final sigma") << "Οδυσσευς"
+                                       << "Οδυσσευς"
                                        << "οδυσσευσ";
     QTest::newRow("empty") << ""
                            << ""
@@ -628,6 +634,35 @@ void tst_AnswerHistory::reopeningKeepsRecords()
              QList<QStringList>({{QString::number(first), "1"},
                                  {QString::number(first), "2"},
                                  {QString::number(*second), "1"}}));
+}
+
+void tst_AnswerHistory::readerIsNeitherBlockedNorWriting()
+{
+    AnswerHistory history(m_path);
+    QVERIFY2(history.open(), qPrintable(history.errorText()));
+    const std::optional<qint64> test = history.startTest(sampleStart());
+    QVERIFY(test);
+    QVERIFY(history.recordAnswer(*test, sampleAnswer(1)));
+
+    // A writer in the middle of a transaction does not keep the reader waiting, and the reader
+    // sees what was committed, not what is under way.
+    QSqlDatabase writer = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "writer");
+    writer.setDatabaseName(m_path);
+    QVERIFY(writer.open());
+    QSqlQuery underWay(writer);
+    QVERIFY(underWay.exec("BEGIN IMMEDIATE"));
+    QVERIFY(underWay.exec("DELETE FROM answers"));
+    {
+        FileReader file(m_path);
+        QCOMPARE(file.value("SELECT count(*) FROM answers"), "1");
+        const QString refusal = file.value("DELETE FROM answers");
+        QVERIFY2(refusal.contains("readonly"), qPrintable(refusal));
+    }
+    QVERIFY(underWay.exec("ROLLBACK"));
+    underWay = QSqlQuery();
+    writer.close();
+    writer = QSqlDatabase();
+    QSqlDatabase::removeDatabase("writer");
 }
 
 void tst_AnswerHistory::unknownFilesAreLeftAlone_data()

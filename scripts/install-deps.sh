@@ -22,6 +22,8 @@ packages=(
     libglx-dev
     libopengl-dev
     libvulkan-dev
+    # The answer history: an SQLite database through Qt SQL's driver.
+    libqt6sql6-sqlite
     # Fonts: Liberation Mono stands in for Courier New, Liberation Sans for the dialog font.
     fonts-liberation
     # View Log opens the activity log with the desktop's default text editor.

@@ -1,0 +1,356 @@
+#include "history/AnswerHistory.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QThread>
+#include <QVariant>
+
+#include <atomic>
+#include <span>
+
+namespace {
+
+// Each step takes the file from the version at its index to the next; version 0 is a file with
+// nothing in it yet. A new version appends a step and never edits an old one: files out there
+// were made by it.
+constexpr const char *toVersion1[] = {
+    R"(CREATE TABLE tests (
+        id                INTEGER PRIMARY KEY,
+        child_name        TEXT    NOT NULL,
+        child_key         TEXT    NOT NULL,
+        mode              TEXT    NOT NULL,
+        started_at        TEXT    NOT NULL,
+        started_ms        INTEGER NOT NULL,
+        problems_planned  INTEGER NOT NULL,
+        ended_at          TEXT,
+        ended_ms          INTEGER,
+        problems_answered INTEGER,
+        right_count       INTEGER,
+        wrong_count       INTEGER,
+        percentage        REAL,
+        time_taken        TEXT,
+        elapsed_seconds   REAL
+    ))",
+    R"(CREATE TABLE answers (
+        id              INTEGER PRIMARY KEY,
+        test_id         INTEGER NOT NULL REFERENCES tests(id),
+        problem_number  INTEGER NOT NULL,
+        operand1        TEXT    NOT NULL,
+        sign            TEXT    NOT NULL,
+        operand2        TEXT    NOT NULL,
+        typed           TEXT    NOT NULL,
+        expected        REAL    NOT NULL,
+        correct         INTEGER NOT NULL,
+        shown_at        TEXT    NOT NULL,
+        checked_at      TEXT    NOT NULL,
+        checked_ms      INTEGER NOT NULL,
+        response_ms     INTEGER NOT NULL
+    ))",
+    "CREATE INDEX tests_by_child ON tests(child_key, started_ms)",
+    "CREATE INDEX tests_by_child_mode ON tests(child_key, mode, started_ms)",
+    "CREATE INDEX answers_by_test ON answers(test_id, problem_number)",
+};
+
+constexpr std::span<const char *const> migrations[] = {toVersion1};
+static_assert(std::size(migrations) == HistorySchema::version,
+              "one migration step for every version after the empty file");
+
+// Qt binds a null QString as SQL NULL, which the NOT NULL columns refuse; an empty name or
+// typed text is still a text.
+QVariant text(const QString &value)
+{
+    return value.isNull() ? QVariant(QStringLiteral("")) : QVariant(value);
+}
+
+// Whether the statement failed because another connection held the file: SQLITE_BUSY, whose
+// extended codes QSQLITE reports keep it in their low byte.
+bool wasBusy(const QSqlQuery &query)
+{
+    constexpr int sqliteBusy = 5;
+    return (query.lastError().nativeErrorCode().toInt() & 0xff) == sqliteBusy;
+}
+
+// SQLite's own words ("database is locked") without Qt's step that met them ("Unable to fetch
+// row"), which says nothing to the user.
+QString reason(const QSqlError &error)
+{
+    return error.databaseText().isEmpty() ? error.text() : error.databaseText();
+}
+
+QString connectionName()
+{
+    static std::atomic<quint64> count = 0;
+    return QStringLiteral("ZizodAved.history.%1").arg(++count);
+}
+
+} // namespace
+
+AnswerHistory::AnswerHistory(const QString &filePath, int busyTimeoutMs)
+    : m_filePath(filePath), m_connectionName(connectionName()), m_busyTimeoutMs(busyTimeoutMs)
+{}
+
+AnswerHistory::~AnswerHistory()
+{
+    close();
+}
+
+QString AnswerHistory::userFilePath()
+{
+    return HistorySchema::userFilePath();
+}
+
+bool AnswerHistory::open()
+{
+    close();
+    m_error.clear();
+    if (setUp())
+        return true;
+    close();
+    return false;
+}
+
+bool AnswerHistory::setUp()
+{
+    const QString folder = QFileInfo(m_filePath).absolutePath();
+    if (!QDir().mkpath(folder))
+        return fail(QStringLiteral("the folder %1 cannot be created").arg(folder));
+    if (QFileInfo(m_filePath).isDir())
+        return fail(QStringLiteral("a folder is in the file's place"));
+
+    m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
+    m_db.setDatabaseName(m_filePath);
+    m_db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(m_busyTimeoutMs));
+    if (!m_db.open())
+        return fail(reason(m_db.lastError()));
+
+    // Look before changing anything: a file this program does not understand is left exactly
+    // as it is, journal mode included.
+    if (!understoodVersion())
+        return false;
+
+    // Write-ahead logging lets the progress program read while a test is recorded, and makes a
+    // commit a single append to the log. Switching to it needs the file to itself, and SQLite
+    // does not wait for that as it waits for a lock: another copy opening the new file at the
+    // same moment makes it busy at once. So wait here, as long as for any other lock.
+    QSqlQuery pragma(m_db);
+    const QDeadlineTimer deadline(m_busyTimeoutMs);
+    while (!pragma.exec(QStringLiteral("PRAGMA journal_mode = WAL")) || !pragma.next()) {
+        if (!wasBusy(pragma) || deadline.hasExpired())
+            return failQuery(pragma);
+        QThread::msleep(5);
+    }
+    if (pragma.value(0).toString() != QLatin1String("wal"))
+        return fail(QStringLiteral("it cannot be switched to write-ahead logging"));
+    pragma.finish();
+    // NORMAL: a commit is written to the write-ahead log before the call returns, so a program
+    // killed at any moment loses nothing it recorded, and the file stays whole even through a power
+    // cut; only the flush to the disk waits for the next checkpoint. FULL would flush on every
+    // answer, which on a slow disk costs the child milliseconds at each Enter (bench_history).
+    if (!run(QStringLiteral("PRAGMA synchronous = NORMAL")) ||
+        !run(QStringLiteral("PRAGMA foreign_keys = ON")) || !migrate())
+        return false;
+
+    m_insertTest = prepare(
+        QStringLiteral("INSERT INTO tests (child_name, child_key, mode, started_at, started_ms, "
+                       "problems_planned) VALUES (?, ?, ?, ?, ?, ?)"));
+    m_insertAnswer = prepare(QStringLiteral(
+        "INSERT INTO answers (test_id, problem_number, operand1, sign, operand2, typed, expected, "
+        "correct, shown_at, checked_at, checked_ms, response_ms) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    m_finishTest = prepare(QStringLiteral(
+        "UPDATE tests SET ended_at = ?, ended_ms = ?, problems_answered = ?, right_count = ?, "
+        "wrong_count = ?, percentage = ?, time_taken = ?, elapsed_seconds = ? "
+        "WHERE id = ? AND ended_at IS NULL"));
+    return m_insertTest && m_insertAnswer && m_finishTest;
+}
+
+bool AnswerHistory::migrate()
+{
+    for (;;) {
+        // IMMEDIATE takes the write lock before the version is read, so two copies starting
+        // together migrate once.
+        if (!run(QStringLiteral("BEGIN IMMEDIATE")))
+            return false;
+        const std::optional<int> fileVersion = understoodVersion();
+        const bool upToDate = fileVersion == HistorySchema::version;
+        bool applied = fileVersion.has_value();
+        if (applied && !upToDate) {
+            for (const char *statement : migrations[*fileVersion])
+                applied = applied && run(QString::fromUtf8(statement));
+        }
+        // Written even when it stays the same: a real write is the one way to learn now, rather
+        // than at the first answer, that the file cannot be written. A read-only file in WAL mode
+        // still grants BEGIN IMMEDIATE.
+        applied = applied &&
+                  run(QStringLiteral("PRAGMA user_version = %1")
+                          .arg(upToDate ? *fileVersion : *fileVersion + 1)) &&
+                  run(QStringLiteral("COMMIT"));
+        if (!applied) {
+            // A failed statement may already have ended the transaction; either way nothing of
+            // the step stays, and the error kept is the one that stopped it.
+            QSqlQuery(m_db).exec(QStringLiteral("ROLLBACK"));
+            return false;
+        }
+        if (upToDate)
+            return true;
+    }
+}
+
+std::optional<int> AnswerHistory::understoodVersion()
+{
+    // One statement, so the version and the tables are seen in the same state of the file even
+    // while another copy is making the schema.
+    QSqlQuery query(m_db);
+    if (!query.exec(QStringLiteral("SELECT (SELECT user_version FROM pragma_user_version), "
+                                   "(SELECT count(*) FROM sqlite_master)")) ||
+        !query.next()) {
+        failQuery(query);
+        return std::nullopt;
+    }
+    const int fileVersion = query.value(0).toInt();
+    if (fileVersion > HistorySchema::version) {
+        fail(QStringLiteral("it was made by a newer version of the program (schema version %1, "
+                            "this one knows up to %2); it is left as it is")
+                 .arg(fileVersion)
+                 .arg(HistorySchema::version));
+        return std::nullopt;
+    }
+    if (fileVersion == 0 && query.value(1).toInt() > 0) {
+        fail(QStringLiteral("it holds tables this program did not make; it is left as it is"));
+        return std::nullopt;
+    }
+    return fileVersion;
+}
+
+std::optional<QSqlQuery> AnswerHistory::prepare(const QString &statement)
+{
+    QSqlQuery query(m_db);
+    if (!query.prepare(statement)) {
+        failQuery(query);
+        return std::nullopt;
+    }
+    return query;
+}
+
+bool AnswerHistory::isOpen() const
+{
+    return m_insertTest.has_value();
+}
+
+std::optional<qint64> AnswerHistory::startTest(const TestStarted &test)
+{
+    if (!isOpen()) {
+        fail(QStringLiteral("it is not open"));
+        return std::nullopt;
+    }
+    if (!test.startedAt.isValid()) {
+        fail(QStringLiteral("a test needs the time it started"));
+        return std::nullopt;
+    }
+    QSqlQuery &query = *m_insertTest;
+    const QString name = test.childName.trimmed();
+    query.bindValue(0, text(name));
+    query.bindValue(1, text(name.toCaseFolded()));
+    query.bindValue(2, text(test.mode));
+    query.bindValue(3, HistorySchema::isoText(test.startedAt));
+    query.bindValue(4, test.startedAt.toMSecsSinceEpoch());
+    query.bindValue(5, test.problemsPlanned);
+    if (!execute(query))
+        return std::nullopt;
+    return query.lastInsertId().toLongLong();
+}
+
+bool AnswerHistory::recordAnswer(qint64 testId, const AnswerJudged &answer)
+{
+    if (!isOpen())
+        return fail(QStringLiteral("it is not open"));
+    if (!answer.shownAt.isValid() || !answer.checkedAt.isValid())
+        return fail(QStringLiteral("an answer needs the times it was shown and checked"));
+    QSqlQuery &query = *m_insertAnswer;
+    query.bindValue(0, testId);
+    query.bindValue(1, answer.problemNumber);
+    query.bindValue(2, text(answer.operand1));
+    query.bindValue(3, text(answer.sign));
+    query.bindValue(4, text(answer.operand2));
+    query.bindValue(5, text(answer.typed));
+    query.bindValue(6, answer.expected);
+    query.bindValue(7, answer.correct ? 1 : 0);
+    query.bindValue(8, HistorySchema::isoText(answer.shownAt));
+    query.bindValue(9, HistorySchema::isoText(answer.checkedAt));
+    query.bindValue(10, answer.checkedAt.toMSecsSinceEpoch());
+    query.bindValue(11, answer.responseMs);
+    return execute(query);
+}
+
+bool AnswerHistory::finishTest(qint64 testId, const TestFinished &result)
+{
+    if (!isOpen())
+        return fail(QStringLiteral("it is not open"));
+    if (!result.endedAt.isValid())
+        return fail(QStringLiteral("a test needs the time it ended"));
+    QSqlQuery &query = *m_finishTest;
+    query.bindValue(0, HistorySchema::isoText(result.endedAt));
+    query.bindValue(1, result.endedAt.toMSecsSinceEpoch());
+    query.bindValue(2, result.problemsAnswered);
+    query.bindValue(3, result.right);
+    query.bindValue(4, result.wrong);
+    query.bindValue(5, result.percentage);
+    query.bindValue(6, text(result.timeTaken));
+    query.bindValue(7, result.elapsedSeconds);
+    query.bindValue(8, testId);
+    if (!execute(query))
+        return false;
+    if (query.numRowsAffected() != 1)
+        return fail(QStringLiteral("there is no unfinished test %1 in it").arg(testId));
+    return true;
+}
+
+QString AnswerHistory::filePath() const
+{
+    return m_filePath;
+}
+
+QString AnswerHistory::errorText() const
+{
+    return m_error;
+}
+
+bool AnswerHistory::run(const QString &statement)
+{
+    QSqlQuery query(m_db);
+    return query.exec(statement) || failQuery(query);
+}
+
+bool AnswerHistory::execute(QSqlQuery &query)
+{
+    if (!query.exec())
+        return failQuery(query);
+    m_error.clear();
+    return true;
+}
+
+bool AnswerHistory::fail(const QString &what)
+{
+    m_error = QStringLiteral("The answer history %1 cannot be used: %2.")
+                  .arg(QDir::toNativeSeparators(m_filePath), what);
+    return false;
+}
+
+bool AnswerHistory::failQuery(const QSqlQuery &query)
+{
+    return fail(reason(query.lastError()));
+}
+
+void AnswerHistory::close()
+{
+    // Every query and handle on the connection goes before the connection itself.
+    m_insertTest.reset();
+    m_insertAnswer.reset();
+    m_finishTest.reset();
+    if (m_db.isValid())
+        m_db.close();
+    m_db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(m_connectionName);
+}

@@ -1,0 +1,931 @@
+#include "history/AnswerHistory.h"
+#include "history/HistorySchema.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimeZone>
+
+#include <csignal>
+#include <cstdio>
+#include <memory>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+
+// Set in a copy of this test program that the test itself starts, to the job that copy does.
+constexpr char childVariable[] = "ZIZOD_HISTORY_CHILD";
+constexpr char childPathVariable[] = "ZIZOD_HISTORY_CHILD_PATH";
+
+// The file read through a connection of its own, the way the progress program reads it. Each row
+// comes back as texts, NULL as "NULL", so a row compares as one list and shows whole on failure.
+class FileReader
+{
+public:
+    explicit FileReader(const QString &path)
+        : m_name(QStringLiteral("reader.%1").arg(++s_count)),
+          m_db(HistorySchema::addReadOnlyConnection(path, m_name))
+    {
+        m_db.open();
+    }
+    ~FileReader()
+    {
+        m_db.close();
+        m_db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(m_name);
+    }
+    QList<QStringList> rows(const QString &statement) const
+    {
+        QSqlQuery query(m_db);
+        if (!query.exec(statement))
+            return {{QStringLiteral("error: ") + query.lastError().text()}};
+        QList<QStringList> rows;
+        while (query.next()) {
+            QStringList row;
+            for (int i = 0; i < query.record().count(); ++i) {
+                const QVariant value = query.value(i);
+                row.append(value.isNull() ? QStringLiteral("NULL") : value.toString());
+            }
+            rows.append(row);
+        }
+        return rows;
+    }
+    QString value(const QString &statement) const
+    {
+        const QList<QStringList> all = rows(statement);
+        return all.isEmpty() ? QStringLiteral("<no row>") : all.first().first();
+    }
+
+private:
+    static inline int s_count = 0;
+    QString m_name;
+    QSqlDatabase m_db;
+};
+
+// Makes a file or folder read-only for the length of a test: by its permissions for an ordinary
+// user, and by a read-only bind mount for root, whom permissions do not stop.
+class ReadOnlyPlace
+{
+public:
+    explicit ReadOnlyPlace(const QString &path)
+        : m_path(path), m_permissions(QFile(path).permissions())
+    {
+        if (::geteuid() != 0) {
+            const QFileDevice::Permissions readOnly =
+                QFileInfo(path).isDir() ? QFileDevice::ReadOwner | QFileDevice::ExeOwner
+                                        : QFileDevice::ReadOwner;
+            m_ok = QFile::setPermissions(path, readOnly);
+            return;
+        }
+        m_mounted = run({QStringLiteral("--bind"), path, path});
+        m_ok = m_mounted && run({QStringLiteral("-o"), QStringLiteral("remount,bind,ro"), path});
+    }
+    ~ReadOnlyPlace()
+    {
+        if (m_mounted)
+            QProcess::execute(QStringLiteral("umount"), {m_path});
+        else
+            QFile::setPermissions(m_path, m_permissions);
+    }
+    bool ok() const { return m_ok; }
+
+private:
+    static bool run(const QStringList &arguments)
+    {
+        return QProcess::execute(QStringLiteral("mount"), arguments) == 0;
+    }
+    QString m_path;
+    QFileDevice::Permissions m_permissions;
+    bool m_mounted = false;
+    bool m_ok = false;
+};
+
+QDateTime at(int hour, int minute, int second)
+{
+    return QDateTime(QDate(2026, 12, 12), QTime(hour, minute, second), QTimeZone(3600));
+}
+
+TestStarted sampleStart(const QString &name = QStringLiteral("Bexo"))
+{
+    return {name, QStringLiteral("Addition"), at(18, 20, 37), 20};
+}
+
+AnswerJudged sampleAnswer(int problemNumber)
+{
+    return {problemNumber,
+            QStringLiteral("47"),
+            QStringLiteral("+"),
+            QStringLiteral("38"),
+            QStringLiteral("85"),
+            85.0,
+            true,
+            at(18, 20, 40),
+            at(18, 20, 42),
+            1830};
+}
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+void report(const char *line, qint64 number)
+{
+    std::printf("%s %lld\n", line, static_cast<long long>(number));
+    std::fflush(stdout);
+}
+
+// The jobs of the child copies. Each reports on its standard output, one line AFTER each commit,
+// so every number the parent reads is a record the file holds.
+int childMain(const QString &job, const QString &path)
+{
+    AnswerHistory history(path);
+    if (!history.open()) {
+        std::fprintf(stderr, "%s\n", qPrintable(history.errorText()));
+        return 3;
+    }
+    const std::optional<qint64> test = history.startTest(sampleStart());
+    if (!test)
+        return 4;
+    report("test", *test);
+
+    if (job == QLatin1String("record")) {
+        // Another copy records at the same time: every answer must go in.
+        for (int n = 1; n <= 250; ++n) {
+            if (!history.recordAnswer(*test, sampleAnswer(n))) {
+                std::fprintf(stderr, "%s\n", qPrintable(history.errorText()));
+                return 5;
+            }
+        }
+        return history.finishTest(*test, {at(18, 30, 0), 250, 250, 0, 100.0, {}, 600.0}) ? 0 : 6;
+    }
+    if (job == QLatin1String("fill")) {
+        // The file may grow a little more, then the disk is full.
+        std::signal(SIGXFSZ, SIG_IGN);
+        const qint64 largest = qMax(QFileInfo(path).size(), QFileInfo(path + "-wal").size());
+        const rlim_t limit = rlim_t(largest + 48 * 1024);
+        const rlimit fileSize{limit, limit};
+        if (::setrlimit(RLIMIT_FSIZE, &fileSize) != 0)
+            return 7;
+        for (int n = 1; n <= 100000; ++n) {
+            if (!history.recordAnswer(*test, sampleAnswer(n))) {
+                std::fprintf(stderr, "%s\n", qPrintable(history.errorText()));
+                return 0;
+            }
+            report("committed", n);
+        }
+        return 8; // the limit never bit
+    }
+    // "loop": records until it is killed.
+    for (int n = 1;; ++n) {
+        if (!history.recordAnswer(*test, sampleAnswer(n)))
+            return 9;
+        report("committed", n);
+    }
+}
+
+std::unique_ptr<QProcess> startChild(const QString &job, const QString &path)
+{
+    auto child = std::make_unique<QProcess>();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(childVariable, job);
+    env.insert(childPathVariable, path);
+    child->setProcessEnvironment(env);
+    child->start(QCoreApplication::applicationFilePath());
+    return child;
+}
+
+// The number on the last line of the child's output that starts with word, or 0 for none.
+qint64 lastReported(const QByteArray &output, const QByteArray &word)
+{
+    qint64 last = 0;
+    for (const QByteArray &line : output.split('\n')) {
+        if (line.startsWith(word + ' '))
+            last = line.mid(word.size() + 1).toLongLong();
+    }
+    return last;
+}
+
+} // namespace
+
+// The answer history writer: the file's place, every column as given, the schema and its
+// migration, files it must leave alone, places it cannot write, locks, a full disk, two copies
+// writing at once and a program killed while writing.
+class tst_AnswerHistory : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void userFilePath_data();
+    void userFilePath();
+    void timesAreIsoWithOffset_data();
+    void timesAreIsoWithOffset();
+    void testRowsHoldWhatWasGiven();
+    void answerRowsHoldWhatWasGiven_data();
+    void answerRowsHoldWhatWasGiven();
+    void namesAreTrimmedAndFolded_data();
+    void namesAreTrimmedAndFolded();
+    void emptyFileGetsTheSchema_data();
+    void emptyFileGetsTheSchema();
+    void reopeningKeepsRecords();
+    void readerIsNeitherBlockedNorWriting();
+    void unknownFilesAreLeftAlone_data();
+    void unknownFilesAreLeftAlone();
+    void unusablePlacesFailCleanly_data();
+    void unusablePlacesFailCleanly();
+    void recordsNeedAnOpenUnfinishedTest();
+    void recordsNeedTheirTimes();
+    void lockHeldPastTheTimeoutFails();
+    void fullDiskFailsCleanly();
+    void twoCopiesLoseNothing();
+    void killLosesNothingCommitted();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_path;
+};
+
+void tst_AnswerHistory::initTestCase()
+{
+    if (qEnvironmentVariableIsSet(childVariable)) {
+        const int code =
+            childMain(qEnvironmentVariable(childVariable), qEnvironmentVariable(childPathVariable));
+        std::fflush(stdout);
+        ::_exit(code);
+    }
+    // Local times in a zone with summer time, independent of the machine's own zone and of
+    // whether it has the time zone database.
+    qputenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3");
+}
+
+void tst_AnswerHistory::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    m_path = m_dir->filePath(QStringLiteral("ZizodAved/history.sqlite"));
+}
+
+void tst_AnswerHistory::userFilePath_data()
+{
+    QTest::addColumn<bool>("dataHomeSet");
+    QTest::addColumn<QString>("underTemporaryFolder");
+
+    QTest::newRow("XDG_DATA_HOME set") << true << "/ZizodAved/history.sqlite";
+    QTest::newRow("XDG_DATA_HOME unset") << false << "/.local/share/ZizodAved/history.sqlite";
+}
+
+void tst_AnswerHistory::userFilePath()
+{
+    QFETCH(bool, dataHomeSet);
+    QFETCH(QString, underTemporaryFolder);
+    const QByteArray home = qgetenv("HOME");
+    const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
+    const bool hadDataHome = qEnvironmentVariableIsSet("XDG_DATA_HOME");
+    if (dataHomeSet) {
+        qputenv("XDG_DATA_HOME", m_dir->path().toLocal8Bit());
+        qputenv("HOME", "/nonexistent-home");
+    } else {
+        qunsetenv("XDG_DATA_HOME");
+        qputenv("HOME", m_dir->path().toLocal8Bit());
+    }
+    const QString path = AnswerHistory::userFilePath();
+    qputenv("HOME", home);
+    if (hadDataHome)
+        qputenv("XDG_DATA_HOME", dataHome);
+    else
+        qunsetenv("XDG_DATA_HOME");
+    QCOMPARE(path, m_dir->path() + underTemporaryFolder);
+}
+
+void tst_AnswerHistory::timesAreIsoWithOffset_data()
+{
+    QTest::addColumn<QDateTime>("given");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QDateTime>("utc");
+
+    const auto utc = [](int y, int mo, int d, int h, int mi, int s, int ms = 0) {
+        return QDateTime(QDate(y, mo, d), QTime(h, mi, s, ms), Qt::UTC);
+    };
+    QTest::newRow("one hour east")
+        << QDateTime(QDate(2026, 12, 12), QTime(18, 20, 37), QTimeZone(3600))
+        << "2026-12-12T18:20:37+01:00" << utc(2026, 12, 12, 17, 20, 37);
+    QTest::newRow("half hours west, across midnight")
+        << QDateTime(QDate(2026, 3, 1), QTime(0, 10, 5), QTimeZone(-12600))
+        << "2026-03-01T00:10:05-03:30" << utc(2026, 3, 1, 3, 40, 5);
+    QTest::newRow("UTC spells its offset")
+        << utc(2026, 6, 30, 23, 59, 59) << "2026-06-30T23:59:59+00:00"
+        << utc(2026, 6, 30, 23, 59, 59);
+    QTest::newRow("quarter hours east")
+        << QDateTime(QDate(2027, 1, 2), QTime(6, 0, 0), QTimeZone(20700))
+        << "2027-01-02T06:00:00+05:45" << utc(2027, 1, 2, 0, 15, 0);
+    QTest::newRow("local winter time")
+        << QDateTime(QDate(2026, 1, 15), QTime(9, 5, 0), Qt::LocalTime)
+        << "2026-01-15T09:05:00+01:00" << utc(2026, 1, 15, 8, 5, 0);
+    QTest::newRow("local summer time")
+        << QDateTime(QDate(2026, 7, 15), QTime(9, 5, 0), Qt::LocalTime)
+        << "2026-07-15T09:05:00+02:00" << utc(2026, 7, 15, 7, 5, 0);
+    QTest::newRow("milliseconds kept in the ms columns only")
+        << QDateTime(QDate(2026, 12, 12), QTime(18, 20, 37, 999), QTimeZone(3600))
+        << "2026-12-12T18:20:37+01:00" << utc(2026, 12, 12, 17, 20, 37, 999);
+}
+
+void tst_AnswerHistory::timesAreIsoWithOffset()
+{
+    QFETCH(QDateTime, given);
+    QFETCH(QString, text);
+    QFETCH(QDateTime, utc);
+    QCOMPARE(HistorySchema::isoText(given), text);
+
+    AnswerHistory history(m_path);
+    QVERIFY2(history.open(), qPrintable(history.errorText()));
+    TestStarted start = sampleStart();
+    start.startedAt = given;
+    const std::optional<qint64> test = history.startTest(start);
+    QVERIFY(test);
+    AnswerJudged answer = sampleAnswer(1);
+    answer.shownAt = given;
+    answer.checkedAt = given;
+    QVERIFY(history.recordAnswer(*test, answer));
+    QVERIFY(
+        history.finishTest(*test, {given, 1, 1, 0, 100.0, QStringLiteral("0 Second(s)."), 0.0}));
+
+    const QString ms = QString::number(utc.toMSecsSinceEpoch());
+    FileReader file(m_path);
+    QCOMPARE(file.rows("SELECT started_at, started_ms, ended_at, ended_ms FROM tests"),
+             QList<QStringList>({{text, ms, text, ms}}));
+    QCOMPARE(file.rows("SELECT shown_at, checked_at, checked_ms FROM answers"),
+             QList<QStringList>({{text, text, ms}}));
+}
+
+void tst_AnswerHistory::testRowsHoldWhatWasGiven()
+{
+    AnswerHistory history(m_path);
+    QVERIFY2(history.open(), qPrintable(history.errorText()));
+    const std::optional<qint64> finished = history.startTest(
+        {QStringLiteral("Bexo"), QStringLiteral("Multiplication"), at(18, 20, 37), 20});
+    QVERIFY(finished);
+    const std::optional<qint64> unfinished =
+        history.startTest({QStringLiteral("Bexo"), QString(), at(18, 40, 0), 5});
+    QVERIFY(unfinished);
+    QVERIFY(history.finishTest(*finished, {at(18, 22, 42), 19, 12, 7, 63.1578947368421,
+                                           QStringLiteral("2 Minute(s) and 5 Second(s)."), 125.4}));
+    QCOMPARE(history.errorText(), QString());
+
+    const QString startedMs = QString::number(at(18, 20, 37).toMSecsSinceEpoch());
+    const QString endedMs = QString::number(at(18, 22, 42).toMSecsSinceEpoch());
+    const QString unfinishedMs = QString::number(at(18, 40, 0).toMSecsSinceEpoch());
+    FileReader file(m_path);
+    QCOMPARE(
+        file.rows("SELECT * FROM tests ORDER BY id"),
+        QList<QStringList>(
+            {{QString::number(*finished), "Bexo", "bexo", "Multiplication",
+              "2026-12-12T18:20:37+01:00", startedMs, "20", "2026-12-12T18:22:42+01:00", endedMs,
+              "19", "12", "7", "63.1578947368421", "2 Minute(s) and 5 Second(s).", "125.4"},
+             {QString::number(*unfinished), "Bexo", "bexo", "", "2026-12-12T18:40:00+01:00",
+              unfinishedMs, "5", "NULL", "NULL", "NULL", "NULL", "NULL", "NULL", "NULL", "NULL"}}));
+}
+
+void tst_AnswerHistory::answerRowsHoldWhatWasGiven_data()
+{
+    QTest::addColumn<int>("problemNumber");
+    QTest::addColumn<QString>("operand1");
+    QTest::addColumn<QString>("sign");
+    QTest::addColumn<QString>("operand2");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<double>("expected");
+    QTest::addColumn<bool>("correct");
+    QTest::addColumn<qint64>("responseMs");
+    QTest::addColumn<QStringList>("stored"); // typed, expected, correct, response_ms
+
+    QTest::newRow("right addition")
+        << 1 << "47"
+        << "+"
+        << "38"
+        << "85" << 85.0 << true << qint64(1830) << QStringList{"85", "85", "1", "1830"};
+    QTest::newRow("wrong division, typed with blanks and letters")
+        << 20 << "56"
+        << "/"
+        << "7"
+        << " 8 apples " << 8.0 << false << qint64(0) << QStringList{" 8 apples ", "8", "0", "0"};
+    QTest::newRow("multiplication, typed as a decimal")
+        << 7 << "12"
+        << "X"
+        << "12"
+        << "144.0" << 144.0 << true << qint64(250) << QStringList{"144.0", "144", "1", "250"};
+    QTest::newRow("subtraction, typed below zero")
+        << 3 << "5"
+        << "-"
+        << "9"
+        << "-4" << -4.0 << true << qint64(999) << QStringList{"-4", "-4", "1", "999"};
+    QTest::newRow("fractional expected, response beyond 32 bits")
+        << 2 << "1"
+        << "/"
+        << "3"
+        << "0.333" << 1.0 / 3.0 << false << qint64(5'000'000'000)
+        << QStringList{"0.333", QString::number(1.0 / 3.0, 'g', QLocale::FloatingPointShortest),
+                       "0", "5000000000"};
+}
+
+void tst_AnswerHistory::answerRowsHoldWhatWasGiven()
+{
+    QFETCH(int, problemNumber);
+    QFETCH(QString, operand1);
+    QFETCH(QString, sign);
+    QFETCH(QString, operand2);
+    QFETCH(QString, typed);
+    QFETCH(double, expected);
+    QFETCH(bool, correct);
+    QFETCH(qint64, responseMs);
+    QFETCH(QStringList, stored);
+
+    AnswerHistory history(m_path);
+    QVERIFY2(history.open(), qPrintable(history.errorText()));
+    const std::optional<qint64> test = history.startTest(sampleStart());
+    QVERIFY(test);
+    QVERIFY2(history.recordAnswer(*test, {problemNumber, operand1, sign, operand2, typed, expected,
+                                          correct, at(18, 20, 40), at(18, 20, 42), responseMs}),
+             qPrintable(history.errorText()));
+
+    FileReader file(m_path);
+    const QList<QStringList> rows = file.rows("SELECT * FROM answers");
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(rows[0].mid(1, 5), QStringList({QString::number(*test), QString::number(problemNumber),
+                                             operand1, sign, operand2}));
+    QCOMPARE(rows[0].mid(6, 3), stored.mid(0, 3));
+    QCOMPARE(rows[0].mid(9),
+             QStringList({"2026-12-12T18:20:40+01:00", "2026-12-12T18:20:42+01:00",
+                          QString::number(at(18, 20, 42).toMSecsSinceEpoch()), stored[3]}));
+    // The expected value comes back as the same double, not merely as the same text.
+    QCOMPARE(rows[0][7].toDouble(), expected);
+}
+
+void tst_AnswerHistory::namesAreTrimmedAndFolded_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("key");
+
+    QTest::newRow("as typed") << "Bexo"
+                              << "Bexo"
+                              << "bexo";
+    QTest::newRow("blanks at both ends") << " \tBexo Smith \r\n"
+                                         << "Bexo Smith"
+                                         << "bexo smith";
+    QTest::newRow("capitals") << "BEXO"
+                              << "BEXO"
+                              << "bexo";
+    QTest::newRow("accented capitals") << "ZOË ÅSE"
+                                       << "ZOË ÅSE"
+                                       << "zoë åse";
+    // One child however the name's last letter was typed: folding, unlike lowering, makes the
+    // final sigma an ordinary one.
+    QTest::newRow("Greek capitals") << "ΟΔΥΣΣΕΥΣ"
+                                    << "ΟΔΥΣΣΕΥΣ"
+                                    << "οδυσσευσ";
+    QTest::newRow("Greek final sigma") << "Οδυσσευς"
+                                       << "Οδυσσευς"
+                                       << "οδυσσευσ";
+    QTest::newRow("empty") << ""
+                           << ""
+                           << "";
+    QTest::newRow("blanks only") << "   "
+                                 << ""
+                                 << "";
+    QTest::newRow("null") << QString() << ""
+                          << "";
+}
+
+void tst_AnswerHistory::namesAreTrimmedAndFolded()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, name);
+    QFETCH(QString, key);
+
+    AnswerHistory history(m_path);
+    QVERIFY2(history.open(), qPrintable(history.errorText()));
+    QVERIFY(history.startTest(sampleStart(typed)));
+    // "NULL" would show an empty name stored as no name at all.
+    FileReader file(m_path);
+    QCOMPARE(file.rows("SELECT child_name, child_key FROM tests"),
+             QList<QStringList>({{name, key}}));
+}
+
+void tst_AnswerHistory::emptyFileGetsTheSchema_data()
+{
+    QTest::addColumn<QString>("relativePath");
+    QTest::addColumn<bool>("createEmpty");
+
+    QTest::newRow("no file yet") << "ZizodAved/history.sqlite" << false;
+    QTest::newRow("empty file") << "ZizodAved/history.sqlite" << true;
+    QTest::newRow("folders missing") << "a/b/ZizodAved/history.sqlite" << false;
+}
+
+void tst_AnswerHistory::emptyFileGetsTheSchema()
+{
+    QFETCH(QString, relativePath);
+    QFETCH(bool, createEmpty);
+    m_path = m_dir->filePath(relativePath);
+    if (createEmpty) {
+        QVERIFY(QDir().mkpath(QFileInfo(m_path).path()));
+        QFile file(m_path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    {
+        AnswerHistory history(m_path);
+        QVERIFY2(history.open(), qPrintable(history.errorText()));
+        QVERIFY(history.isOpen());
+        QCOMPARE(history.filePath(), m_path);
+        QCOMPARE(history.errorText(), QString());
+        FileReader file(m_path);
+        QCOMPARE(file.value("PRAGMA journal_mode"), "wal");
+    }
+
+    FileReader file(m_path);
+    QCOMPARE(file.value("PRAGMA user_version"), QString::number(HistorySchema::version));
+    QCOMPARE(file.value("PRAGMA integrity_check"), "ok");
+    QCOMPARE(file.rows("SELECT type, name, tbl_name FROM sqlite_master ORDER BY name"),
+             QList<QStringList>({{"table", "answers", "answers"},
+                                 {"index", "answers_by_test", "answers"},
+                                 {"table", "tests", "tests"},
+                                 {"index", "tests_by_child", "tests"},
+                                 {"index", "tests_by_child_mode", "tests"}}));
+    // name, type, NOT NULL, primary key
+    const auto columns = [&](const char *table) {
+        QList<QStringList> result;
+        for (const QStringList &row : file.rows(QStringLiteral("PRAGMA table_info(%1)").arg(table)))
+            result.append({row[1], row[2], row[3], row[5]});
+        return result;
+    };
+    QCOMPARE(columns("tests"), QList<QStringList>({{"id", "INTEGER", "0", "1"},
+                                                   {"child_name", "TEXT", "1", "0"},
+                                                   {"child_key", "TEXT", "1", "0"},
+                                                   {"mode", "TEXT", "1", "0"},
+                                                   {"started_at", "TEXT", "1", "0"},
+                                                   {"started_ms", "INTEGER", "1", "0"},
+                                                   {"problems_planned", "INTEGER", "1", "0"},
+                                                   {"ended_at", "TEXT", "0", "0"},
+                                                   {"ended_ms", "INTEGER", "0", "0"},
+                                                   {"problems_answered", "INTEGER", "0", "0"},
+                                                   {"right_count", "INTEGER", "0", "0"},
+                                                   {"wrong_count", "INTEGER", "0", "0"},
+                                                   {"percentage", "REAL", "0", "0"},
+                                                   {"time_taken", "TEXT", "0", "0"},
+                                                   {"elapsed_seconds", "REAL", "0", "0"}}));
+    QCOMPARE(columns("answers"), QList<QStringList>({{"id", "INTEGER", "0", "1"},
+                                                     {"test_id", "INTEGER", "1", "0"},
+                                                     {"problem_number", "INTEGER", "1", "0"},
+                                                     {"operand1", "TEXT", "1", "0"},
+                                                     {"sign", "TEXT", "1", "0"},
+                                                     {"operand2", "TEXT", "1", "0"},
+                                                     {"typed", "TEXT", "1", "0"},
+                                                     {"expected", "REAL", "1", "0"},
+                                                     {"correct", "INTEGER", "1", "0"},
+                                                     {"shown_at", "TEXT", "1", "0"},
+                                                     {"checked_at", "TEXT", "1", "0"},
+                                                     {"checked_ms", "INTEGER", "1", "0"},
+                                                     {"response_ms", "INTEGER", "1", "0"}}));
+    QCOMPARE(
+        file.rows("SELECT \"table\", \"from\", \"to\" FROM pragma_foreign_key_list('answers')"),
+        QList<QStringList>({{"tests", "test_id", "id"}}));
+    const auto indexColumns = [&](const char *index) {
+        QStringList names;
+        for (const QStringList &row : file.rows(QStringLiteral("PRAGMA index_info(%1)").arg(index)))
+            names.append(row[2]);
+        return names;
+    };
+    QCOMPARE(indexColumns("tests_by_child"), QStringList({"child_key", "started_ms"}));
+    QCOMPARE(indexColumns("tests_by_child_mode"), QStringList({"child_key", "mode", "started_ms"}));
+    QCOMPARE(indexColumns("answers_by_test"), QStringList({"test_id", "problem_number"}));
+}
+
+void tst_AnswerHistory::reopeningKeepsRecords()
+{
+    qint64 first = 0;
+    {
+        AnswerHistory history(m_path);
+        QVERIFY2(history.open(), qPrintable(history.errorText()));
+        first = history.startTest(sampleStart()).value_or(0);
+        QVERIFY(history.recordAnswer(first, sampleAnswer(1)));
+    }
+    // Two writers in one process, each on a connection of its own, and one opened twice.
+    AnswerHistory again(m_path);
+    AnswerHistory another(m_path);
+    QVERIFY2(again.open(), qPrintable(again.errorText()));
+    QVERIFY2(another.open(), qPrintable(another.errorText()));
+    QVERIFY2(another.open(), qPrintable(another.errorText()));
+    QVERIFY(again.recordAnswer(first, sampleAnswer(2)));
+    const std::optional<qint64> second = another.startTest(sampleStart());
+    QVERIFY(second);
+    QVERIFY(another.recordAnswer(*second, sampleAnswer(1)));
+
+    FileReader file(m_path);
+    QCOMPARE(file.value("PRAGMA user_version"), QString::number(HistorySchema::version));
+    QCOMPARE(file.rows("SELECT test_id, problem_number FROM answers ORDER BY id"),
+             QList<QStringList>({{QString::number(first), "1"},
+                                 {QString::number(first), "2"},
+                                 {QString::number(*second), "1"}}));
+}
+
+void tst_AnswerHistory::readerIsNeitherBlockedNorWriting()
+{
+    AnswerHistory history(m_path);
+    QVERIFY2(history.open(), qPrintable(history.errorText()));
+    const std::optional<qint64> test = history.startTest(sampleStart());
+    QVERIFY(test);
+    QVERIFY(history.recordAnswer(*test, sampleAnswer(1)));
+
+    // A writer in the middle of a transaction does not keep the reader waiting, and the reader
+    // sees what was committed, not what is under way.
+    QSqlDatabase writer = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "writer");
+    writer.setDatabaseName(m_path);
+    QVERIFY(writer.open());
+    QSqlQuery underWay(writer);
+    QVERIFY(underWay.exec("BEGIN IMMEDIATE"));
+    QVERIFY(underWay.exec("DELETE FROM answers"));
+    {
+        FileReader file(m_path);
+        QCOMPARE(file.value("SELECT count(*) FROM answers"), "1");
+        const QString refusal = file.value("DELETE FROM answers");
+        QVERIFY2(refusal.contains("readonly"), qPrintable(refusal));
+    }
+    QVERIFY(underWay.exec("ROLLBACK"));
+    underWay = QSqlQuery();
+    writer.close();
+    writer = QSqlDatabase();
+    QSqlDatabase::removeDatabase("writer");
+}
+
+void tst_AnswerHistory::unknownFilesAreLeftAlone_data()
+{
+    QTest::addColumn<QStringList>("statements"); // that make the file; none for a text file
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("newer schema version")
+        << QStringList{"CREATE TABLE tests (id INTEGER PRIMARY KEY, shape TEXT)",
+                       "INSERT INTO tests (shape) VALUES ('kept')", "PRAGMA user_version = 2"}
+        << "newer version";
+    QTest::newRow("newer schema version, no tables")
+        << QStringList{"PRAGMA user_version = 99"} << "schema version 99";
+    QTest::newRow("another program's tables")
+        << QStringList{"CREATE TABLE notes (body TEXT)", "INSERT INTO notes VALUES ('kept')"}
+        << "tables this program did not make";
+    QTest::newRow("not a database") << QStringList() << "not a database";
+}
+
+void tst_AnswerHistory::unknownFilesAreLeftAlone()
+{
+    QFETCH(QStringList, statements);
+    QFETCH(QString, reason);
+
+    QVERIFY(QDir().mkpath(QFileInfo(m_path).path()));
+    if (statements.isEmpty()) {
+        QFile file(m_path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray("Notes for Monday\n").repeated(300));
+    } else {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "maker");
+        db.setDatabaseName(m_path);
+        QVERIFY(db.open());
+        for (const QString &statement : statements) {
+            QSqlQuery query(db);
+            QVERIFY2(query.exec(statement), qPrintable(query.lastError().text()));
+        }
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase("maker");
+    }
+    const QByteArray before = contents(m_path);
+
+    {
+        AnswerHistory history(m_path);
+        QVERIFY(!history.open());
+        QVERIFY(!history.isOpen());
+        QVERIFY2(history.errorText().contains(m_path), qPrintable(history.errorText()));
+        QVERIFY2(history.errorText().contains(reason), qPrintable(history.errorText()));
+        QVERIFY(!history.startTest(sampleStart()));
+        QVERIFY(!history.recordAnswer(1, sampleAnswer(1)));
+        QVERIFY(!history.finishTest(1, {at(19, 0, 0), 0, 0, 0, 0.0, {}, 0.0}));
+    }
+    QCOMPARE(contents(m_path), before);
+    QVERIFY(!QFile::exists(m_path + "-wal"));
+}
+
+void tst_AnswerHistory::unusablePlacesFailCleanly_data()
+{
+    QTest::addColumn<QString>("obstacle");
+
+    QTest::newRow("a file where the folder goes") << "file as folder";
+    QTest::newRow("a folder where the file goes") << "folder as file";
+    QTest::newRow("read-only folder") << "read-only folder";
+    QTest::newRow("read-only database") << "read-only database";
+}
+
+void tst_AnswerHistory::unusablePlacesFailCleanly()
+{
+    QFETCH(QString, obstacle);
+    const QString folder = QFileInfo(m_path).path();
+    std::unique_ptr<ReadOnlyPlace> readOnly;
+    if (obstacle == "file as folder") {
+        QFile file(folder);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    } else if (obstacle == "folder as file") {
+        QVERIFY(QDir().mkpath(m_path));
+    } else if (obstacle == "read-only folder") {
+        QVERIFY(QDir().mkpath(folder));
+        readOnly = std::make_unique<ReadOnlyPlace>(folder);
+    } else {
+        {
+            AnswerHistory writer(m_path);
+            QVERIFY(writer.open());
+            QVERIFY(writer.startTest(sampleStart()));
+        }
+        readOnly = std::make_unique<ReadOnlyPlace>(m_path);
+    }
+    if (readOnly && !readOnly->ok())
+        QSKIP("This machine cannot make a place read-only for this user.");
+    const QByteArray before = contents(m_path);
+
+    AnswerHistory history(m_path);
+    QVERIFY(!history.open());
+    QVERIFY2(history.errorText().contains(m_path), qPrintable(history.errorText()));
+    QVERIFY(!history.startTest(sampleStart()));
+    QVERIFY(!history.recordAnswer(1, sampleAnswer(1)));
+    QCOMPARE(contents(m_path), before);
+}
+
+void tst_AnswerHistory::recordsNeedAnOpenUnfinishedTest()
+{
+    AnswerHistory history(m_path);
+    QVERIFY(!history.startTest(sampleStart()));
+    QVERIFY2(history.errorText().contains(m_path), qPrintable(history.errorText()));
+    QVERIFY(!history.recordAnswer(1, sampleAnswer(1)));
+    QVERIFY(!QFile::exists(m_path));
+
+    QVERIFY2(history.open(), qPrintable(history.errorText()));
+    const std::optional<qint64> test = history.startTest(sampleStart());
+    QVERIFY(test);
+    QVERIFY(!history.recordAnswer(*test + 1, sampleAnswer(1)));
+    QVERIFY(!history.errorText().isEmpty());
+    QVERIFY(!history.finishTest(*test + 1, {at(19, 0, 0), 0, 0, 0, 0.0, {}, 0.0}));
+    QVERIFY(history.finishTest(*test, {at(19, 0, 0), 20, 20, 0, 100.0, {}, 1.0}));
+    QVERIFY(!history.finishTest(*test, {at(19, 5, 0), 3, 1, 2, 33.3, {}, 2.0}));
+    QVERIFY2(history.errorText().contains("no unfinished test"), qPrintable(history.errorText()));
+
+    FileReader file(m_path);
+    QCOMPARE(file.value("SELECT count(*) FROM answers"), "0");
+    QCOMPARE(file.rows("SELECT problems_answered, right_count FROM tests"),
+             QList<QStringList>({{"20", "20"}}));
+}
+
+void tst_AnswerHistory::recordsNeedTheirTimes()
+{
+    AnswerHistory history(m_path);
+    QVERIFY2(history.open(), qPrintable(history.errorText()));
+    TestStarted start = sampleStart();
+    start.startedAt = QDateTime();
+    QVERIFY(!history.startTest(start));
+    QVERIFY(!history.errorText().isEmpty());
+
+    const std::optional<qint64> test = history.startTest(sampleStart());
+    QVERIFY(test);
+    AnswerJudged unshown = sampleAnswer(1);
+    unshown.shownAt = QDateTime();
+    QVERIFY(!history.recordAnswer(*test, unshown));
+    AnswerJudged unchecked = sampleAnswer(1);
+    unchecked.checkedAt = QDateTime();
+    QVERIFY(!history.recordAnswer(*test, unchecked));
+    QVERIFY(!history.finishTest(*test, {QDateTime(), 0, 0, 0, 0.0, {}, 0.0}));
+
+    FileReader file(m_path);
+    QCOMPARE(file.rows("SELECT id, ended_at FROM tests"),
+             QList<QStringList>({{QString::number(*test), "NULL"}}));
+    QCOMPARE(file.value("SELECT count(*) FROM answers"), "0");
+}
+
+void tst_AnswerHistory::lockHeldPastTheTimeoutFails()
+{
+    AnswerHistory history(m_path, 100);
+    QVERIFY2(history.open(), qPrintable(history.errorText()));
+    const std::optional<qint64> test = history.startTest(sampleStart());
+    QVERIFY(test);
+
+    QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "other");
+    other.setDatabaseName(m_path);
+    QVERIFY(other.open());
+    QSqlQuery lock(other);
+    QVERIFY(lock.exec("BEGIN IMMEDIATE"));
+
+    QVERIFY(!history.recordAnswer(*test, sampleAnswer(1)));
+    QVERIFY2(history.errorText().contains(m_path), qPrintable(history.errorText()));
+    AnswerHistory late(m_path, 100);
+    QVERIFY(!late.open());
+
+    QVERIFY(lock.exec("ROLLBACK"));
+    QVERIFY2(history.recordAnswer(*test, sampleAnswer(2)), qPrintable(history.errorText()));
+    QVERIFY2(late.open(), qPrintable(late.errorText()));
+    lock = QSqlQuery();
+    other.close();
+    other = QSqlDatabase();
+    QSqlDatabase::removeDatabase("other");
+
+    FileReader file(m_path);
+    QCOMPARE(file.rows("SELECT problem_number FROM answers"), QList<QStringList>({{"2"}}));
+}
+
+void tst_AnswerHistory::fullDiskFailsCleanly()
+{
+    std::unique_ptr<QProcess> child = startChild("fill", m_path);
+    QVERIFY(child->waitForFinished(60000));
+    const QByteArray output = child->readAllStandardOutput();
+    const QString errors = QString::fromLocal8Bit(child->readAllStandardError());
+    QCOMPARE(child->exitStatus(), QProcess::NormalExit);
+    QVERIFY2(child->exitCode() == 0, qPrintable(errors));
+    QVERIFY2(errors.contains(m_path), qPrintable(errors));
+    const qint64 committed = lastReported(output, "committed");
+    QVERIFY(committed > 0);
+
+    {
+        FileReader file(m_path);
+        QCOMPARE(file.value("PRAGMA integrity_check"), "ok");
+        QCOMPARE(file.value("SELECT count(*) FROM answers"), QString::number(committed));
+    }
+    // With room again the same file takes records.
+    AnswerHistory history(m_path);
+    QVERIFY2(history.open(), qPrintable(history.errorText()));
+    const qint64 test = lastReported(output, "test");
+    QVERIFY(history.recordAnswer(test, sampleAnswer(int(committed) + 1)));
+    QVERIFY(history.finishTest(test, {at(19, 0, 0), 1, 1, 0, 100.0, {}, 1.0}));
+}
+
+void tst_AnswerHistory::twoCopiesLoseNothing()
+{
+    // Both start on a file that does not exist yet, so they also race to make the schema.
+    std::unique_ptr<QProcess> first = startChild("record", m_path);
+    std::unique_ptr<QProcess> second = startChild("record", m_path);
+    for (QProcess *child : {first.get(), second.get()}) {
+        QVERIFY(child->waitForFinished(120000));
+        QCOMPARE(child->exitStatus(), QProcess::NormalExit);
+        QVERIFY2(child->exitCode() == 0, child->readAllStandardError().constData());
+    }
+    FileReader file(m_path);
+    QCOMPARE(file.rows("SELECT count(*), count(DISTINCT problem_number), min(problem_number), "
+                       "max(problem_number) FROM answers GROUP BY test_id"),
+             QList<QStringList>({{"250", "250", "1", "250"}, {"250", "250", "1", "250"}}));
+    QCOMPARE(file.value("SELECT count(*) FROM tests WHERE problems_answered = 250"), "2");
+}
+
+void tst_AnswerHistory::killLosesNothingCommitted()
+{
+    const quint32 seed = QRandomGenerator::global()->generate();
+    QRandomGenerator random(seed);
+    for (int round = 1; round <= 12; ++round) {
+        const qint64 target = random.bounded(1, 200);
+        std::unique_ptr<QProcess> child = startChild("loop", m_path);
+        QByteArray output;
+        const QDeadlineTimer deadline(30000);
+        while (lastReported(output, "committed") < target && !deadline.hasExpired() &&
+               child->state() != QProcess::NotRunning) {
+            child->waitForReadyRead(1000);
+            output += child->readAllStandardOutput();
+        }
+        child->kill();
+        QVERIFY(child->waitForFinished(30000));
+        output += child->readAllStandardOutput();
+        const QString context = QStringLiteral("seed %1, round %2, target %3: %4")
+                                    .arg(seed)
+                                    .arg(round)
+                                    .arg(target)
+                                    .arg(QString::fromLocal8Bit(child->readAllStandardError()));
+        QVERIFY2(child->exitStatus() == QProcess::CrashExit, qPrintable(context));
+
+        const qint64 test = lastReported(output, "test");
+        const qint64 committed = lastReported(output, "committed");
+        QVERIFY2(committed >= target, qPrintable(context));
+        FileReader file(m_path);
+        QCOMPARE(file.value("PRAGMA integrity_check"), "ok");
+        // Every answer it reported is there; at most one more committed before it could say so.
+        const qint64 stored =
+            file.value(QStringLiteral("SELECT count(*) FROM answers WHERE test_id = %1").arg(test))
+                .toLongLong();
+        QVERIFY2(
+            stored >= committed && stored <= committed + 1,
+            qPrintable(context + QStringLiteral(" stored %1 of %2").arg(stored).arg(committed)));
+        QCOMPARE(file.value(QStringLiteral("SELECT count(*) FROM tests WHERE id = %1 AND ended_at "
+                                           "IS NULL")
+                                .arg(test)),
+                 "1");
+    }
+}
+
+QTEST_GUILESS_MAIN(tst_AnswerHistory)
+#include "tst_answerhistory.moc"

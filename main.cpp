@@ -1,3 +1,4 @@
+#include "history/AnswerHistory.h"
 #include "log/ActivityLog.h"
 #include "platform/Platform.h"
 #include "platform/QtDialogs.h"
@@ -34,7 +35,9 @@ int main(int argc, char *argv[])
     ActivityLog log;
     SoundEffects sounds(player, platform.programFolder);
 
-    MathForm form(platform, store, log, sounds);
+    AnswerHistory history(AnswerHistory::userFilePath());
+
+    MathForm form(platform, store, log, sounds, history);
     form.Form_Load();
     // Declining another test at the end of the first one ends the program before it shows.
     if (form.isUnloaded())

@@ -4,6 +4,11 @@
 #include <QLocale>
 #include <QRegularExpression>
 
+SystemClock::SystemClock()
+{
+    m_stopwatch.start();
+}
+
 double SystemClock::secondsSinceMidnight() const
 {
     return QTime::currentTime().msecsSinceStartOfDay() / 1000.0;
@@ -27,4 +32,14 @@ QString SystemClock::timeText() const
     static const QRegularExpression zone(QStringLiteral("\\s*t+\\s*"));
     format.remove(zone);
     return QLocale::system().toString(QTime::currentTime(), format.trimmed());
+}
+
+QDateTime SystemClock::now() const
+{
+    return QDateTime::currentDateTime();
+}
+
+qint64 SystemClock::monotonicMs() const
+{
+    return m_stopwatch.elapsed();
 }

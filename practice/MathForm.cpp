@@ -58,9 +58,10 @@ QString editorProgram()
 } // namespace
 
 MathForm::MathForm(Platform &platform, SettingsStore &store, ActivityLog &log, SoundEffects &sounds,
-                   QWidget *parent)
+                   AnswerHistory &history, QWidget *parent)
     : QWidget(parent), m_ui(std::make_unique<Ui::MathForm>()), m_platform(platform), m_store(store),
-      m_log(log), m_sounds(sounds)
+      m_log(log), m_sounds(sounds),
+      m_history(history, [this](const QString &path) { historyLost(path); })
 {
     m_ui->setupUi(this);
     WindowStyle::applyDesignFonts(this);
@@ -130,6 +131,7 @@ void MathForm::StartTest()
     const QString time = m_platform.clock.timeText();
     writeLog(Records::testStart(date, time, m_userName));
     writeLog(Records::currentMode(modeName));
+    m_history.testStarted({m_userName, modeName, m_platform.clock.now(), m_problemCount});
     setWindowTitle(title + QStringLiteral(" - Current User: ") + m_userName);
     NextProblem(modeName);
 }
@@ -154,6 +156,7 @@ void MathForm::NextProblem(QString &ProblemType)
                                        u' ' + m_ui->Sign->text() + u' ' + m_ui->Number2->text());
     m_ui->TheAnswer->clear();
     m_ui->Check->setEnabled(true);
+    m_history.problemShown(m_platform.clock.now(), m_platform.clock.monotonicMs());
 }
 
 void MathForm::Check_Click()
@@ -173,11 +176,24 @@ void MathForm::Check_Click()
     const Scoring::Expected expected =
         Scoring::expectedAnswer(sign, numericValue(number1), numericValue(number2));
     const bool correct = expected.value == typedValue;
+    // Timed at the judging, before any sound or message, which are not the child's time.
+    const QDateTime checkedAt = m_platform.clock.now();
+    const qint64 checkedMs = m_platform.clock.monotonicMs();
     // The digit is drawn whether or not sounds are on, so a test draws the same numbers either way.
     const qint16 one = 1;
     const qint16 three = 3;
     const QString soundDigit = decimalText(RandomBetween(m_platform.random, one, three));
     const QString record = Records::answer(m_problemNumber, number1, sign, number2, typed, correct);
+
+    AnswerJudged judged;
+    judged.problemNumber = m_problemNumber;
+    judged.operand1 = number1;
+    judged.sign = sign;
+    judged.operand2 = number2;
+    judged.typed = typed;
+    judged.expected = expected.value;
+    judged.correct = correct;
+    m_history.answerJudged(judged, checkedAt, checkedMs);
 
     // Check stays disabled until NextProblem poses the next problem, so an Enter that arrives
     // while the wrong-answer message is up cannot judge the same problem twice.
@@ -213,6 +229,13 @@ void MathForm::FinishTest()
     writeLog(Records::testEnd(m_userName, m_problemNumber, phrase));
     writeLog(Records::score(m_userName, right, wrong));
     writeLog(Records::percentage(percent));
+    m_history.testFinished({.endedAt = m_platform.clock.now(),
+                            .problemsAnswered = m_problemNumber,
+                            .right = int(numericValue(right)),
+                            .wrong = int(numericValue(wrong)),
+                            .percentage = percent,
+                            .timeTaken = phrase,
+                            .elapsedSeconds = elapsed});
 
     const MessageAnswer again = m_platform.dialogs.message(
         Records::resultsMessage(m_problemNumber, phrase, right, wrong, percent),
@@ -314,6 +337,15 @@ void MathForm::ViewLog_Click()
         }
     });
     OpenLogFile();
+}
+
+void MathForm::historyLost(const QString &path)
+{
+    m_platform.dialogs.message(
+        QStringLiteral("The Answer History Could Not Be Written.\r\n\r\nPractice Goes On, And "
+                       "The Log Keeps Every Answer.\r\n\r\nThe History Is Kept In:\r\n") +
+            path,
+        MessageButtons::Ok, MessageIcon::Exclamation, title);
 }
 
 void MathForm::Form_Unload()

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "history/HistoryRecorder.h"
+
 #include <QPointer>
 #include <QWidget>
 
 #include <memory>
 
 class ActivityLog;
+class AnswerHistory;
 class frmAbout;
 class Options;
 class SettingsStore;
@@ -25,7 +28,7 @@ class MathForm : public QWidget
     Q_OBJECT
 public:
     MathForm(Platform &platform, SettingsStore &store, ActivityLog &log, SoundEffects &sounds,
-             QWidget *parent = nullptr);
+             AnswerHistory &history, QWidget *parent = nullptr);
     ~MathForm() override;
 
     // Start-up: restores the mode and the sounds switch, opens the log and starts the first test.
@@ -66,12 +69,15 @@ private:
     void Form_Unload();
     void changeMode(Mode mode);
     void writeLog(const QString &record);
+    // The answer history could not be written: said once, practice goes on.
+    void historyLost(const QString &path);
 
     std::unique_ptr<Ui::MathForm> m_ui;
     Platform &m_platform;
     SettingsStore &m_store;
     ActivityLog &m_log;
     SoundEffects &m_sounds;
+    HistoryRecorder m_history;
 
     // The state of the test under way; the counters and the problem live in the controls.
     qint16 m_problemNumber = 0;

@@ -98,7 +98,7 @@ void tst_Accessibility::practiceWindowReadsTheProblem()
     m_world->random.queue({18, 47});
     m_world->dialogs.queueInput("Robin");
     m_form = std::make_unique<MathForm>(m_world->platform, m_world->store, m_world->log,
-                                        m_world->sounds);
+                                        m_world->sounds, m_world->history);
     m_form->Form_Load();
     QVERIFY(showActive(m_form.get()));
 

@@ -7,11 +7,16 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -66,6 +71,9 @@ private slots:
     void savingSettingsInTheMiddleOfATest();
     void aboutWindowOnceAtATime();
 
+    void historyOfATest();
+    void historyThatCannotBeWrittenCostsOnlyTheHistory();
+
 private:
     // Creates the window and runs start-up, answering the name prompt with name.
     MathForm *start(const QString &name = QStringLiteral("Student"));
@@ -113,7 +121,7 @@ MathForm *tst_MathForm::start(const QString &name)
 {
     m_world->dialogs.queueInput(name);
     m_form = std::make_unique<MathForm>(m_world->platform, m_world->store, m_world->log,
-                                        m_world->sounds);
+                                        m_world->sounds, m_world->history);
     m_form->Form_Load();
     return m_form.get();
 }
@@ -183,7 +191,7 @@ void tst_MathForm::layout()
 
     // The design values, before start-up changes any of them.
     m_form = std::make_unique<MathForm>(m_world->platform, m_world->store, m_world->log,
-                                        m_world->sounds);
+                                        m_world->sounds, m_world->history);
     QWidget *w = m_form->findChild<QWidget *>(name);
     QVERIFY(w);
     QCOMPARE(w->parentWidget()->objectName(), parent);
@@ -407,7 +415,7 @@ void tst_MathForm::playSoundsSetting()
 void tst_MathForm::cancelledNameLeavesItEmpty()
 {
     m_form = std::make_unique<MathForm>(m_world->platform, m_world->store, m_world->log,
-                                        m_world->sounds);
+                                        m_world->sounds, m_world->history);
     m_form->Form_Load(); // no input queued: the prompt is cancelled
     QCOMPARE(m_form->windowTitle(), QStringLiteral("Bexo's Math - Current User: "));
     QVERIFY(m_world->logLines().at(1).endsWith("(User: )"));
@@ -827,7 +835,8 @@ void tst_MathForm::shutdownSavesModeAndClosesLog()
 
     // The next start restores multiplication.
     m_world->dialogs.queueInput("Student");
-    MathForm next(m_world->platform, m_world->store, m_world->log, m_world->sounds);
+    MathForm next(m_world->platform, m_world->store, m_world->log, m_world->sounds,
+                  m_world->history);
     next.Form_Load();
     QCOMPARE(next.findChild<QLabel *>("Sign")->text(), QStringLiteral("X"));
     next.close();
@@ -923,6 +932,99 @@ void tst_MathForm::aboutWindowOnceAtATime()
     child<QPushButton>("Setup")->click();
     pressInOptions("About");
     QCOMPARE(m_world->soundNames(), (QStringList{"ricochet.wav", "ricochet.wav"}));
+}
+
+namespace {
+
+// The rows of a query on the history file, each a list of its columns as texts.
+QList<QStringList> historyRows(const QString &path, const QString &statement)
+{
+    QList<QStringList> rows;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "reader");
+        db.setDatabaseName(path);
+        if (!db.open())
+            return rows;
+        QSqlQuery query(db);
+        query.exec(statement);
+        while (query.next()) {
+            QStringList row;
+            for (int i = 0; i < query.record().count(); ++i)
+                row.append(query.value(i).isNull() ? "NULL" : query.value(i).toString());
+            rows.append(row);
+        }
+    }
+    QSqlDatabase::removeDatabase("reader");
+    return rows;
+}
+
+} // namespace
+
+void tst_MathForm::historyOfATest()
+{
+    m_world->store.SaveSetting("setup", "NumberOfProblems", "2");
+    m_world->store.SaveSetting("setup", "LastOperation", "X");
+    m_world->random.queue({6, 7});
+    start("  Ann  "); // the name as typed, blanks and all
+    // The first problem takes the child 4.25 s, the second 2 s.
+    m_world->clock.moment = m_world->clock.moment.addMSecs(4250);
+    m_world->clock.stopwatchMs += 4250;
+    m_world->random.queue({0, 3, 0});
+    answer("42");
+    m_world->clock.moment = m_world->clock.moment.addSecs(2);
+    m_world->clock.stopwatchMs += 2000;
+    m_world->clock.seconds += 6.25;
+    m_world->dialogs.queueAnswer(MessageAnswer::No);
+    answer(" 1x");
+    QVERIFY(m_form->isUnloaded());
+
+    const QString path = m_world->history.filePath();
+    QCOMPARE(historyRows(path, "SELECT child_name, child_key, mode, started_at, problems_planned, "
+                               "ended_at, problems_answered, right_count, wrong_count, "
+                               "percentage, time_taken, elapsed_seconds FROM tests"),
+             (QList<QStringList>{{"Ann", "ann", "Multiplication", "2026-12-12T10:00:00+01:00", "2",
+                                  "2026-12-12T10:00:06+01:00", "2", "1", "1", "50", "6 Second(s).",
+                                  "6.25"}}));
+    QCOMPARE(historyRows(path, "SELECT problem_number, operand1, sign, operand2, typed, expected, "
+                               "correct, shown_at, checked_at, response_ms FROM answers "
+                               "ORDER BY problem_number"),
+             (QList<QStringList>{{"1", "6", "X", "7", "42", "42", "1", "2026-12-12T10:00:00+01:00",
+                                  "2026-12-12T10:00:04+01:00", "4250"},
+                                 {"2", "3", "X", "0", " 1x", "0", "0", "2026-12-12T10:00:04+01:00",
+                                  "2026-12-12T10:00:06+01:00", "2000"}}));
+}
+
+void tst_MathForm::historyThatCannotBeWrittenCostsOnlyTheHistory()
+{
+    // A file where the history's folder should be.
+    QFile blocker(QFileInfo(m_world->history.filePath()).absolutePath());
+    QVERIFY(QDir().mkpath(QFileInfo(blocker.fileName()).absolutePath()));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    m_world->store.SaveSetting("setup", "NumberOfProblems", "1");
+    m_world->store.SaveSetting("setup", "AdditionHigh", "0");
+    start("Ann");
+
+    // Told once, in the program's style, naming the file.
+    auto messages = m_world->dialogs.messages();
+    QCOMPARE(messages.size(), 1);
+    QVERIFY(messages[0].text.startsWith("The Answer History Could Not Be Written."));
+    QVERIFY(messages[0].text.endsWith(m_world->history.filePath()));
+    QCOMPARE(messages[0].title, QStringLiteral("Bexo's Math"));
+    QCOMPARE(messages[0].icon, MessageIcon::Exclamation);
+    QCOMPARE(messages[0].buttons, MessageButtons::Ok);
+
+    // Practice goes on and the log keeps everything; no more messages about the history.
+    m_world->dialogs.queueAnswer(MessageAnswer::Yes);
+    m_world->dialogs.queueInput("Ann");
+    answer("0");
+    m_world->dialogs.queueAnswer(MessageAnswer::No);
+    answer("0");
+    messages = m_world->dialogs.messages();
+    QCOMPARE(messages.size(), 3); // the history message, then two results boxes
+    QVERIFY(messages[1].text.startsWith("You Finished 1 Problems"));
+    QCOMPARE(m_world->logLines().count("1.  0 + 0 = 0 - Correct Answer"), 2);
+    QVERIFY(m_form->isUnloaded());
 }
 
 QTEST_MAIN(tst_MathForm)

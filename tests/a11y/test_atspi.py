@@ -18,6 +18,7 @@ import tempfile
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 TIMEOUT = float(os.environ.get("E2E_TIMEOUT", "30"))
 
@@ -28,13 +29,31 @@ def fail(message):
 
 
 def wait_for(what, find):
+    """Polls find() until it gives something, for TIMEOUT seconds at the most. The tree changes
+    under the walk while windows open and close, so an object that has gone away in the middle of
+    a look counts as not found yet."""
     deadline = time.monotonic() + TIMEOUT
     while time.monotonic() < deadline:
-        found = find()
+        try:
+            found = find()
+        except GLib.GError:
+            found = None
         if found:
             return found
         time.sleep(0.1)
     fail("no " + what + " within %g s" % TIMEOUT)
+
+
+def wait_for_x_window(title):
+    """Waits until the X server shows a window of the program: by then the program has told the
+    accessibility registry about itself, so the desktop read afterwards lists it."""
+    deadline = time.monotonic() + TIMEOUT
+    while time.monotonic() < deadline:
+        if subprocess.run(["xdotool", "search", "--onlyvisible", "--name", title],
+                          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).returncode == 0:
+            return
+        time.sleep(0.1)
+    fail("no window %r on the display within %g s" % (title, TIMEOUT))
 
 
 def walk(node):
@@ -112,6 +131,7 @@ def main():
     program = subprocess.Popen([os.path.join(folder, os.path.basename(exe))], env=env,
                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
+        wait_for_x_window("Bexo's Math")
         prompt = wait_for("name prompt", lambda: window(r"Bexo's Math"))
         box = wait_for("name box", lambda: find(prompt, pyatspi.ROLE_TEXT))
         type_into(box, "Robin")

@@ -9,6 +9,7 @@
 #include <QList>
 #include <QQueue>
 #include <QStringList>
+#include <QTimeZone>
 #include <QUrl>
 
 #include <functional>
@@ -35,6 +36,12 @@ public:
         reads.append(QStringLiteral("time"));
         return time;
     }
+    QDateTime now() const override { return moment; }
+    qint64 monotonicMs() const override { return stopwatchMs; }
+
+    // Tests move both along with seconds when they let time pass.
+    QDateTime moment = QDateTime(QDate(2026, 12, 12), QTime(10, 0), QTimeZone(3600));
+    qint64 stopwatchMs = 1000;
 };
 
 // Random numbers from a script: each draw takes the next queued value (taken modulo the count);

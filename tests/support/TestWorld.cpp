@@ -6,6 +6,7 @@
 TestWorld::TestWorld()
     : platform{dialogs, clock, random, processes, urls, soundOutput, folder.path()},
       store(folder.filePath(QStringLiteral("config/ZizodAved/ZizodAved.ini"))),
+      history(folder.filePath(QStringLiteral("data/ZizodAved/history.sqlite"))),
       sounds(soundOutput, folder.path())
 {}
 

@@ -3,6 +3,7 @@
 #include "Fakes.h"
 #include "ScriptedDialogs.h"
 
+#include "history/AnswerHistory.h"
 #include "log/ActivityLog.h"
 #include "platform/Platform.h"
 #include "settings/SettingsStore.h"
@@ -36,5 +37,6 @@ struct TestWorld
     Platform platform;
     SettingsStore store;
     ActivityLog log;
+    AnswerHistory history;
     SoundEffects sounds;
 };

@@ -1,0 +1,118 @@
+// Enter to the next problem in the real practice window: the answer judged, counted, logged and
+// (with the history) recorded, and the next problem posed, with and without the answer history.
+// The difference of the two medians is what recording costs the child at each Enter.
+//
+// The window draws on the offscreen platform; the log and the history live in a folder made in
+// the working folder, so a commit costs what it costs on the user's disk (run it from the build
+// folder, not from a RAM disk).
+
+#include "history/AnswerHistory.h"
+#include "log/ActivityLog.h"
+#include "platform/Clock.h"
+#include "platform/Dialogs.h"
+#include "platform/Platform.h"
+#include "platform/ProcessLauncher.h"
+#include "platform/SoundOutput.h"
+#include "platform/SystemClock.h"
+#include "platform/SystemRandom.h"
+#include "platform/UrlOpener.h"
+#include "practice/MathForm.h"
+#include "settings/SettingsStore.h"
+#include "sound/SoundEffects.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// Answers every question with Yes, so a finished test starts the next, and the name prompt with
+// the same name.
+class QuietDialogs : public Dialogs
+{
+public:
+    MessageAnswer message(const QString &, MessageButtons buttons, MessageIcon,
+                          const QString &) override
+    {
+        return buttons == MessageButtons::YesNo ? MessageAnswer::Yes : MessageAnswer::Ok;
+    }
+    QString input(const QString &, const QString &, const QString &) override
+    {
+        return QStringLiteral("Bench");
+    }
+};
+
+class NoProcesses : public ProcessLauncher
+{
+public:
+    void start(const QString &, const QStringList &, std::function<void(bool)>) override {}
+};
+
+class NoUrls : public UrlOpener
+{
+public:
+    bool open(const QUrl &) override { return false; }
+};
+
+class Silence : public SoundOutput
+{
+public:
+    void play(const QString &) override {}
+};
+
+void enterToNextProblem(benchmark::State &state, bool recording)
+{
+    QTemporaryDir folder(QDir::current().filePath(QStringLiteral("bench-answer-XXXXXX")));
+    QuietDialogs dialogs;
+    SystemClock clock;
+    SystemRandom random;
+    NoProcesses processes;
+    NoUrls urls;
+    Silence silence;
+    Platform platform{dialogs, clock, random, processes, urls, silence, folder.path()};
+    SettingsStore store(folder.filePath(QStringLiteral("ZizodAved.ini")));
+    store.SaveSetting(QStringLiteral("setup"), QStringLiteral("NumberOfProblems"),
+                      QStringLiteral("1000"));
+    ActivityLog log;
+    // Without recording, the history sits where no file can be made, so it is never written.
+    QFile blocker(folder.filePath(QStringLiteral("blocked")));
+    blocker.open(QIODevice::WriteOnly);
+    AnswerHistory history(recording ? folder.filePath(QStringLiteral("history.sqlite"))
+                                    : folder.filePath(QStringLiteral("blocked/history.sqlite")));
+    SoundEffects sounds(silence, folder.path());
+    MathForm form(platform, store, log, sounds, history);
+    form.Form_Load();
+    auto *answer = form.findChild<QLineEdit *>(QStringLiteral("TheAnswer"));
+    auto *check = form.findChild<QPushButton *>(QStringLiteral("Check"));
+    for (auto _ : state) {
+        answer->setText(QStringLiteral("7"));
+        check->click();
+    }
+    form.close();
+}
+
+} // namespace
+
+BENCHMARK_CAPTURE(enterToNextProblem, without_history, false)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(enterToNextProblem, recording_history, true)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

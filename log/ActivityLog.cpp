@@ -19,7 +19,8 @@ bool ActivityLog::open(const QString &path, OpenMode mode)
     // program killed afterwards loses nothing.
     QIODevice::OpenMode flags = QIODevice::WriteOnly | QIODevice::Unbuffered;
     flags |= mode == OpenMode::Append ? QIODevice::Append : QIODevice::Truncate;
-    return m_file.open(flags);
+    m_openFailed = !m_file.open(flags);
+    return !m_openFailed;
 }
 
 bool ActivityLog::clear(const QString &firstRecord)
@@ -33,8 +34,11 @@ bool ActivityLog::clear(const QString &firstRecord)
 
 void ActivityLog::write(const QString &text)
 {
-    if (!m_file.isOpen())
+    if (!m_file.isOpen()) {
+        if (m_openFailed)
+            lost();
         return;
+    }
     QByteArray line = m_encoder.encode(text);
     line += "\r\n";
     const qint64 before = m_file.size();
@@ -42,11 +46,26 @@ void ActivityLog::write(const QString &text)
         // A disk that filled up mid-record: take the partial line back so the file still ends
         // with a whole line.
         m_file.resize(before);
+        lost();
     }
+}
+
+void ActivityLog::setLostRecordHandler(std::function<void(const QString &path)> handler)
+{
+    m_lostRecord = std::move(handler);
+}
+
+void ActivityLog::lost()
+{
+    if (m_lossReported || !m_lostRecord)
+        return;
+    m_lossReported = true;
+    m_lostRecord(m_file.fileName());
 }
 
 void ActivityLog::close()
 {
+    m_openFailed = false;
     if (m_file.isOpen())
         m_file.close();
 }

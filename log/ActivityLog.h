@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringEncoder>
 
+#include <functional>
+
 // The activity log file: the one open file of the program, a plain-text diary that records are
 // appended to one line at a time. Each record reaches the file as it is written; a log that cannot
 // be opened or written loses its records and nothing else.
@@ -32,10 +34,19 @@ public:
     // Writes text followed by CR LF as one write. Does nothing while the log is closed; a write
     // that fails leaves the file as it was before it.
     void write(const QString &text);
+    // Called once, with the log's path, at the first record that is lost: written while the log
+    // could not be opened, or cut short by a full disk. Records written while the log is closed
+    // on purpose are not lost in that sense.
+    void setLostRecordHandler(std::function<void(const QString &path)> handler);
     void close();
     bool isOpen() const;
 
 private:
+    void lost();
+
     QFile m_file;
     QStringEncoder m_encoder;
+    bool m_openFailed = false;
+    bool m_lossReported = false;
+    std::function<void(const QString &path)> m_lostRecord;
 };

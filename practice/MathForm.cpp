@@ -72,6 +72,8 @@ MathForm::MathForm(Platform &platform, SettingsStore &store, ActivityLog &log, S
     // The box is sized for three large digits; the line edit's own margins would clip them.
     m_ui->TheAnswer->setTextMargins(0, 0, 0, 0);
 
+    m_log.setLostRecordHandler([this](const QString &path) { logLost(path); });
+
     connect(m_ui->Check, &QPushButton::clicked, this, &MathForm::Check_Click);
     connect(m_ui->Plus, &QPushButton::clicked, this, &MathForm::Plus_Click);
     connect(m_ui->Minus, &QPushButton::clicked, this, &MathForm::Minus_Click);
@@ -81,7 +83,10 @@ MathForm::MathForm(Platform &platform, SettingsStore &store, ActivityLog &log, S
     connect(m_ui->ViewLog, &QPushButton::clicked, this, &MathForm::ViewLog_Click);
 }
 
-MathForm::~MathForm() = default;
+MathForm::~MathForm()
+{
+    m_log.setLostRecordHandler(nullptr);
+}
 
 void MathForm::Form_Load()
 {
@@ -337,6 +342,15 @@ void MathForm::ViewLog_Click()
         }
     });
     OpenLogFile();
+}
+
+void MathForm::logLost(const QString &path)
+{
+    m_platform.dialogs.message(
+        QStringLiteral("The Log File Could Not Be Written.\r\n\r\nPractice Goes On, But Its "
+                       "Records Are Lost.\r\n\r\nThe Log Is Kept In:\r\n") +
+            path,
+        MessageButtons::Ok, MessageIcon::Exclamation, title);
 }
 
 void MathForm::historyLost(const QString &path)

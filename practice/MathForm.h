@@ -69,7 +69,8 @@ private:
     void Form_Unload();
     void changeMode(Mode mode);
     void writeLog(const QString &record);
-    // The answer history could not be written: said once, practice goes on.
+    // A record, or the answer history, could not be written: each said once, practice goes on.
+    void logLost(const QString &path);
     void historyLost(const QString &path);
 
     std::unique_ptr<Ui::MathForm> m_ui;

@@ -100,21 +100,30 @@ void tst_ActivityLog::nothingIsWrittenWhileClosed()
     ActivityLog log;
     log.write("before open");
     QVERIFY(!QFile::exists(m_path));
+    bool reported = false;
+    log.setLostRecordHandler([&reported](const QString &) { reported = true; });
     QVERIFY(log.open(m_path, ActivityLog::OpenMode::Append));
     log.write("kept");
     log.close();
     QVERIFY(!log.isOpen());
     log.write("after close");
     QCOMPARE(bytes(), QByteArray("kept\r\n"));
+    // A log closed on purpose loses nothing that needs reporting.
+    QVERIFY(!reported);
 }
 
 void tst_ActivityLog::folderInTheWayCostsOnlyRecords()
 {
     QVERIFY(QDir().mkpath(m_path));
     ActivityLog log;
+    QStringList reported;
+    log.setLostRecordHandler([&reported](const QString &path) { reported.append(path); });
     QVERIFY(!log.open(m_path, ActivityLog::OpenMode::Append));
     QVERIFY(!log.isOpen());
     log.write("lost");
+    log.write("lost too");
+    // The first lost record is reported, once.
+    QCOMPARE(reported, QStringList{m_path});
     QVERIFY(!log.open(m_path, ActivityLog::OpenMode::Empty));
     log.close();
     QVERIFY(QFileInfo(m_path).isDir());

@@ -73,6 +73,7 @@ private slots:
 
     void historyOfATest();
     void historyThatCannotBeWrittenCostsOnlyTheHistory();
+    void logThatCannotBeWrittenIsReportedOnce();
 
 private:
     // Creates the window and runs start-up, answering the name prompt with name.
@@ -1025,6 +1026,28 @@ void tst_MathForm::historyThatCannotBeWrittenCostsOnlyTheHistory()
     QVERIFY(messages[1].text.startsWith("You Finished 1 Problems"));
     QCOMPARE(m_world->logLines().count("1.  0 + 0 = 0 - Correct Answer"), 2);
     QVERIFY(m_form->isUnloaded());
+}
+
+void tst_MathForm::logThatCannotBeWrittenIsReportedOnce()
+{
+    // A folder where the log should be: no record can be written.
+    QVERIFY(QDir().mkpath(m_world->logPath()));
+    m_world->store.SaveSetting("setup", "NumberOfProblems", "2");
+    start("Ann");
+    auto messages = m_world->dialogs.messages();
+    QCOMPARE(messages.size(), 1);
+    QCOMPARE(messages[0].text, "The Log File Could Not Be Written.\r\n\r\nPractice Goes On, But "
+                               "Its Records Are Lost.\r\n\r\nThe Log Is Kept In:\r\n" +
+                                   m_world->logPath());
+    QCOMPARE(messages[0].title, QStringLiteral("Bexo's Math"));
+    QCOMPARE(messages[0].icon, MessageIcon::Exclamation);
+    // Practice goes on, without another word about the log, View Log included.
+    setProblem("5", "7");
+    answer("12");
+    child<QPushButton>("ViewLog")->click();
+    QCOMPARE(caption("Right"), QStringLiteral("1"));
+    QCOMPARE(m_world->dialogs.messages().size(), 1);
+    QVERIFY(QFileInfo(m_world->logPath()).isDir());
 }
 
 QTEST_MAIN(tst_MathForm)

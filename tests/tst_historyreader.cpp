@@ -251,13 +251,9 @@ void tst_HistoryReader::seesAnotherWritersCommits()
     QCOMPARE(robin(reader).answers().size(), 6);
 
     HistoryFixture writer(sample.path());
-    HistoryFixture::Answer answer;
-    answer.operand1 = QStringLiteral("6");
-    answer.sign = QStringLiteral("X");
-    answer.operand2 = QStringLiteral("6");
-    answer.typed = QStringLiteral("36");
-    answer.expected = 36;
-    answer.checkedMs = SampleHistory::day(0);
+    const HistoryFixture::Answer answer =
+        HistoryFixture::answer(QStringLiteral("6"), QStringLiteral("X"), QStringLiteral("6"), 36,
+                               QStringLiteral("36"), 800, SampleHistory::day(0));
     QVERIFY(writer.addFinishedTest(QStringLiteral("robin"), QStringLiteral("Multiplication"),
                                    SampleHistory::day(0) - 1000, {answer}) > 0);
 

@@ -113,6 +113,24 @@ QString HistoryFixture::isoText(qint64 msSinceEpoch)
     return local.toOffsetFromUtc(local.offsetFromUtc()).toString(Qt::ISODate);
 }
 
+HistoryFixture::Answer HistoryFixture::answer(const QString &first, const QString &sign,
+                                              const QString &second, double expected,
+                                              const QString &typed, qint64 responseMs,
+                                              qint64 checkedMs)
+{
+    Answer answer;
+    answer.operand1 = first;
+    answer.sign = sign;
+    answer.operand2 = second;
+    answer.expected = expected;
+    answer.typed = typed;
+    answer.correct = typed.toDouble() == expected;
+    answer.responseMs = responseMs;
+    answer.checkedMs = checkedMs;
+    answer.shownMs = checkedMs - responseMs;
+    return answer;
+}
+
 qint64 HistoryFixture::addTest(const Test &test)
 {
     QSqlQuery query(database());

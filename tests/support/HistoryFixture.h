@@ -41,6 +41,11 @@ public:
         qint64 responseMs = 0;
     };
 
+    // An answer as typed: right when typed reads as expected; shown responseMs before checked.
+    static Answer answer(const QString &first, const QString &sign, const QString &second,
+                         double expected, const QString &typed, qint64 responseMs,
+                         qint64 checkedMs = 0);
+
     // Creates (or opens) the file at path and gives it the schema if it has none.
     explicit HistoryFixture(const QString &path);
     ~HistoryFixture();

@@ -20,15 +20,9 @@ QList<Answer> timed(qint64 startedMs, QList<Answer> answers)
 Answer fact(const char *first, const char *sign, const char *second, double expected,
             const char *typed, qint64 responseMs)
 {
-    Answer answer;
-    answer.operand1 = QString::fromLatin1(first);
-    answer.sign = QString::fromLatin1(sign);
-    answer.operand2 = QString::fromLatin1(second);
-    answer.expected = expected;
-    answer.typed = QString::fromLatin1(typed);
-    answer.correct = answer.typed.toDouble() == expected;
-    answer.responseMs = responseMs;
-    return answer;
+    return HistoryFixture::answer(QString::fromLatin1(first), QString::fromLatin1(sign),
+                                  QString::fromLatin1(second), expected, QString::fromLatin1(typed),
+                                  responseMs);
 }
 
 } // namespace

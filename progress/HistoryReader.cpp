@@ -41,7 +41,15 @@ const char testsSql[] =
 // they were checked afterwards, which costs less than SQLite's temporary sort tree.
 const char answersSql[] =
     "SELECT a.test_id, a.problem_number, a.operand1, a.sign, a.operand2, a.typed, a.expected,"
-    " a.correct, a.shown_at, a.checked_at, a.checked_ms, a.response_ms"
+    " a.correct, a.checked_ms, a.response_ms, a.shown_at, a.checked_at"
+    " FROM tests AS t JOIN answers AS a ON a.test_id = t.id"
+    " WHERE t.child_key = ? AND t.started_ms >= ?";
+
+// The same without the two ISO texts, which only the CSV export needs: on a child with years of
+// answers the views open a quarter faster without them.
+const char answersWithoutTimesSql[] =
+    "SELECT a.test_id, a.problem_number, a.operand1, a.sign, a.operand2, a.typed, a.expected,"
+    " a.correct, a.checked_ms, a.response_ms"
     " FROM tests AS t JOIN answers AS a ON a.test_id = t.id"
     " WHERE t.child_key = ? AND t.started_ms >= ?";
 
@@ -81,7 +89,7 @@ TestRecord testFrom(const QSqlQuery &query)
     return test;
 }
 
-AnswerRecord answerFrom(const QSqlQuery &query)
+AnswerRecord answerFrom(const QSqlQuery &query, bool withTimes)
 {
     AnswerRecord answer;
     answer.testId = query.value(0).toLongLong();
@@ -92,10 +100,12 @@ AnswerRecord answerFrom(const QSqlQuery &query)
     answer.typed = query.value(5).toString();
     answer.expected = query.value(6).toDouble();
     answer.correct = query.value(7).toInt() != 0;
-    answer.shownAt = query.value(8).toString();
-    answer.checkedAt = query.value(9).toString();
-    answer.checkedMs = query.value(10).toLongLong();
-    answer.responseMs = query.value(11).toLongLong();
+    answer.checkedMs = query.value(8).toLongLong();
+    answer.responseMs = query.value(9).toLongLong();
+    if (withTimes) {
+        answer.shownAt = query.value(10).toString();
+        answer.checkedAt = query.value(11).toString();
+    }
     return answer;
 }
 
@@ -235,7 +245,8 @@ std::optional<QList<ChildEntry>> HistoryReader::children()
     return children;
 }
 
-std::optional<ChildHistory> HistoryReader::history(const QString &childKey, qint64 fromMs)
+std::optional<ChildHistory> HistoryReader::history(const QString &childKey, qint64 fromMs,
+                                                   AnswerTimes times)
 {
     if (m_state != State::Ready)
         return std::nullopt;
@@ -259,12 +270,13 @@ std::optional<ChildHistory> HistoryReader::history(const QString &childKey, qint
         }
         QSqlQuery answers(database);
         answers.setForwardOnly(true);
-        answers.prepare(QString::fromLatin1(answersSql));
+        const bool withTimes = times == AnswerTimes::Included;
+        answers.prepare(QString::fromLatin1(withTimes ? answersSql : answersWithoutTimesSql));
         answers.addBindValue(childKey);
         answers.addBindValue(fromMs);
         if (error.isEmpty() && answers.exec()) {
             while (answers.next())
-                result.answers.append(answerFrom(answers));
+                result.answers.append(answerFrom(answers, withTimes));
         } else if (error.isEmpty()) {
             error = answers.lastError().text();
         }
@@ -276,14 +288,17 @@ std::optional<ChildHistory> HistoryReader::history(const QString &childKey, qint
         fail(error);
         return std::nullopt;
     }
-    std::stable_sort(result.answers.begin(), result.answers.end(),
-                     [](const AnswerRecord &a, const AnswerRecord &b) {
-                         if (a.checkedMs != b.checkedMs)
-                             return a.checkedMs < b.checkedMs;
-                         if (a.testId != b.testId)
-                             return a.testId < b.testId;
-                         return a.problemNumber < b.problemNumber;
-                     });
+    // The join walks the tests in the order they started and each test's answers by problem
+    // number, which is nearly always the order they were checked in; sorting is for the rest.
+    const auto checkedFirst = [](const AnswerRecord &a, const AnswerRecord &b) {
+        if (a.checkedMs != b.checkedMs)
+            return a.checkedMs < b.checkedMs;
+        if (a.testId != b.testId)
+            return a.testId < b.testId;
+        return a.problemNumber < b.problemNumber;
+    };
+    if (!std::is_sorted(result.answers.cbegin(), result.answers.cend(), checkedFirst))
+        std::stable_sort(result.answers.begin(), result.answers.end(), checkedFirst);
     return result;
 }
 

@@ -19,6 +19,8 @@ public:
         Ready,
     };
     enum class Query { Children, Tests, Answers };
+    // Whether the answers carry their shown and checked times as ISO texts.
+    enum class AnswerTimes { Left, Included };
 
     // The schema version this program reads.
     static constexpr int schemaVersion = 1;
@@ -47,7 +49,8 @@ public:
     std::optional<QList<ChildEntry>> children();
     // The child's tests that started at or after fromMs, with their answers, read from one
     // snapshot of the file.
-    std::optional<ChildHistory> history(const QString &childKey, qint64 fromMs);
+    std::optional<ChildHistory> history(const QString &childKey, qint64 fromMs,
+                                        AnswerTimes times = AnswerTimes::Left);
 
     // SQLite's plan for a query as it runs here, one line per step.
     QStringList queryPlan(Query query) const;

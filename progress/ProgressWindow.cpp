@@ -269,8 +269,8 @@ void ProgressWindow::showProblem(const QString &text)
 
 void ProgressWindow::showChild()
 {
-    const qint64 from = Periods::startMs(currentPeriod(), m_platform.clock.now());
-    const std::optional<ChildHistory> history = m_reader.history(currentChildKey(), from);
+    const std::optional<ChildHistory> history =
+        m_reader.history(currentChildKey(), periodStartMs());
     if (!history) {
         showProblem(m_reader.problem());
         return;
@@ -364,6 +364,11 @@ void ProgressWindow::closeEvent(QCloseEvent *event)
     QMainWindow::closeEvent(event);
 }
 
+qint64 ProgressWindow::periodStartMs() const
+{
+    return Periods::startMs(currentPeriod(), m_platform.clock.now());
+}
+
 QString ProgressWindow::childName() const
 {
     return m_ui->childChooser->currentText();
@@ -399,8 +404,19 @@ void ProgressWindow::exportCsv(bool answers)
         tr("CSV files (*.csv)"));
     if (path.isEmpty())
         return;
-    const QByteArray bytes =
-        answers ? ProgressExport::answersCsv(m_progress) : ProgressExport::testsCsv(m_progress);
+    QByteArray bytes;
+    if (answers) {
+        // The views read the answers without their ISO times; the file has them.
+        const std::optional<ChildHistory> full = m_reader.history(
+            currentChildKey(), periodStartMs(), HistoryReader::AnswerTimes::Included);
+        if (!full) {
+            reportFailure(m_reader.problem());
+            return;
+        }
+        bytes = ProgressExport::answersCsv(ChildProgress(*full));
+    } else {
+        bytes = ProgressExport::testsCsv(m_progress);
+    }
     // QSaveFile: a failed export leaves any earlier file of that name as it was.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {

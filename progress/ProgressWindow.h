@@ -58,6 +58,7 @@ private:
     void historyChanged();
     void rememberChoices();
 
+    qint64 periodStartMs() const;
     QString childName() const;
     QString periodText() const;
     QString suggestedPath(const QString &what, const QString &suffix) const;

@@ -30,7 +30,8 @@ struct SampleFile
 
 ChildProgress robin(HistoryReader &reader, qint64 fromMs = everything)
 {
-    const std::optional<ChildHistory> history = reader.history(QStringLiteral("robin"), fromMs);
+    const std::optional<ChildHistory> history =
+        reader.history(QStringLiteral("robin"), fromMs, HistoryReader::AnswerTimes::Included);
     if (!history)
         qWarning("no history: %s", qPrintable(reader.problem()));
     return history ? ChildProgress(*history) : ChildProgress();
@@ -88,7 +89,8 @@ void tst_HistoryReader::childHistory()
     SampleFile sample;
     HistoryReader reader(sample.path());
     QVERIFY(reader.open());
-    const std::optional<ChildHistory> history = reader.history(QStringLiteral("robin"), everything);
+    const std::optional<ChildHistory> history =
+        reader.history(QStringLiteral("robin"), everything, HistoryReader::AnswerTimes::Included);
     QVERIFY(history);
     QCOMPARE(history->tests.size(), 3);
     QCOMPARE(history->tests[0].childName, QStringLiteral("robin"));
@@ -115,6 +117,17 @@ void tst_HistoryReader::childHistory()
     QVERIFY(!wrong.correct);
     QCOMPARE(wrong.responseMs, qint64(4000));
     QCOMPARE(wrong.checkedAt, QStringLiteral("2026-12-08T17:00:10+01:00"));
+    QCOMPARE(wrong.shownAt, QStringLiteral("2026-12-08T17:00:06+01:00"));
+    QCOMPARE(wrong.checkedMs, SampleHistory::day(2) + 10000);
+
+    // The views read the same answers without the two texts.
+    const std::optional<ChildHistory> brief = reader.history(QStringLiteral("robin"), everything);
+    QVERIFY(brief);
+    QCOMPARE(brief->answers.size(), history->answers.size());
+    QCOMPARE(brief->answers[2].typed, QStringLiteral("13"));
+    QCOMPARE(brief->answers[2].checkedMs, wrong.checkedMs);
+    QCOMPARE(brief->answers[2].responseMs, wrong.responseMs);
+    QVERIFY(brief->answers[2].checkedAt.isEmpty());
 }
 
 void tst_HistoryReader::period()

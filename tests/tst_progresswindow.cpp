@@ -504,6 +504,11 @@ void tst_ProgressWindow::exportCsv()
     QVERIFY2(bytes.startsWith(header.toUtf8()), bytes.constData());
     QVERIFY(bytes.endsWith("\r\n"));
     QCOMPARE(bytes.count("\r\n"), records + 1);
+    // Dates as the history has them: ISO 8601 with the offset, never an empty field.
+    QVERIFY2(bytes.contains(",2026-12-08T17:00:00+01:00,"), bytes.constData());
+    if (action == QLatin1String("actionExportAnswersCsv"))
+        QVERIFY2(bytes.contains(",2026-12-08T17:00:06+01:00,2026-12-08T17:00:10+01:00,4000\r\n"),
+                 bytes.constData());
     QVERIFY(f.dialogs.messages().isEmpty());
 
     // A folder that does not exist: the user is told, with the path.

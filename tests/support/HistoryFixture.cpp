@@ -51,6 +51,8 @@ HistoryFixture::HistoryFixture(const QString &path)
 
 HistoryFixture::~HistoryFixture()
 {
+    m_insertTest.reset();
+    m_insertAnswer.reset();
     {
         QSqlDatabase database = QSqlDatabase::database(m_connection, false);
         database.close();
@@ -133,11 +135,16 @@ HistoryFixture::Answer HistoryFixture::answer(const QString &first, const QStrin
 
 qint64 HistoryFixture::addTest(const Test &test)
 {
-    QSqlQuery query(database());
-    query.prepare(QStringLiteral(
-        "INSERT INTO tests (child_name, child_key, mode, started_at, started_ms, problems_planned,"
-        " ended_at, ended_ms, problems_answered, right_count, wrong_count, percentage, time_taken,"
-        " elapsed_seconds) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    if (!m_insertTest) {
+        m_insertTest = std::make_unique<QSqlQuery>(database());
+        m_insertTest->prepare(
+            QStringLiteral("INSERT INTO tests (child_name, child_key, mode, started_at, "
+                           "started_ms, problems_planned,"
+                           " ended_at, ended_ms, problems_answered, right_count, wrong_count, "
+                           "percentage, time_taken,"
+                           " elapsed_seconds) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    }
+    QSqlQuery &query = *m_insertTest;
     const QString name = text(test.childName.trimmed());
     query.addBindValue(name);
     query.addBindValue(text(name.toCaseFolded()));
@@ -161,11 +168,15 @@ qint64 HistoryFixture::addTest(const Test &test)
 
 qint64 HistoryFixture::addAnswer(qint64 testId, const Answer &answer)
 {
-    QSqlQuery query(database());
-    query.prepare(QStringLiteral(
-        "INSERT INTO answers (test_id, problem_number, operand1, sign, operand2, typed, expected,"
-        " correct, shown_at, checked_at, checked_ms, response_ms)"
-        " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    if (!m_insertAnswer) {
+        m_insertAnswer = std::make_unique<QSqlQuery>(database());
+        m_insertAnswer->prepare(
+            QStringLiteral("INSERT INTO answers (test_id, problem_number, operand1, sign, "
+                           "operand2, typed, expected,"
+                           " correct, shown_at, checked_at, checked_ms, response_ms)"
+                           " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    }
+    QSqlQuery &query = *m_insertAnswer;
     query.addBindValue(testId);
     query.addBindValue(answer.problemNumber);
     query.addBindValue(text(answer.operand1));

@@ -4,6 +4,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
+class QSqlQuery;
+
 // Builds answer history files the way the practice program's writer lays them out, so the
 // progress program's tests and benchmark can read histories of any shape. This is the one place
 // in the tree that knows the history's tables and indexes.
@@ -75,4 +79,7 @@ public:
 private:
     QString m_connection;
     QString m_path;
+    // Prepared once: a generated history of a million answers is mostly these two statements.
+    std::unique_ptr<QSqlQuery> m_insertTest;
+    std::unique_ptr<QSqlQuery> m_insertAnswer;
 };

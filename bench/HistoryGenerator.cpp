@@ -71,7 +71,7 @@ bool generate(const QString &path, const Options &options)
 
     const qint64 endMs =
         options.endMs != 0 ? options.endMs : QDateTime::currentMSecsSinceEpoch() - 3600 * 1000;
-    const qint64 spanMs = qint64(options.years) * 365 * 24 * 3600 * 1000;
+    const qint64 spanMs = qint64(options.days) * 24 * 3600 * 1000;
     const qint64 startMs = endMs - spanMs;
     // The sizes first, so that the tests can be spread evenly over the years and still add up
     // to the number of answers asked for. One test in fifty is left in the middle when the
@@ -94,7 +94,12 @@ bool generate(const QString &path, const Options &options)
     for (qsizetype t = 0; t < sizes.size(); ++t) {
         const Child &child = children[random() % children.size()];
         const int mode = int(random() % 4);
-        const qint64 started = startMs + t * stepMs + qint64(random() % 60000);
+        // After school: the day the even spread gives, between three and eight o'clock.
+        const QDate day = QDateTime::fromMSecsSinceEpoch(startMs + t * stepMs).date();
+        const qint64 started =
+            std::min(endMs, day.startOfDay()
+                                .addSecs(15 * 3600 + qint64(random() % (5 * 3600)))
+                                .toMSecsSinceEpoch());
         const double progress = double(started - startMs) / double(spanMs);
         const double rightChance = std::min(0.97, child.skill + 0.35 * progress);
         const double typicalMs = 5000.0 - 2800.0 * progress;
@@ -110,12 +115,12 @@ bool generate(const QString &path, const Options &options)
             double expected = 0;
             switch (mode) {
             case 0:
-                first = int(random() % 51);
-                second = int(random() % 51);
+                first = int(random() % 13);
+                second = int(random() % 13);
                 expected = first + second;
                 break;
             case 1:
-                first = int(random() % 101);
+                first = int(random() % 21);
                 second = int(random() % (first + 1));
                 expected = first - second;
                 break;

@@ -12,8 +12,8 @@ struct Options
 {
     qint64 answers = 1000000;
     int children = 30;
-    int years = 3;
-    qint64 endMs = 0; // the newest test starts before this; 0 for now
+    int days = 3 * 365; // how far back the first test lies
+    qint64 endMs = 0;   // the newest test starts before this; 0 for now
     quint32 seed = 20261212;
 };
 

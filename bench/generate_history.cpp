@@ -1,5 +1,5 @@
 // Writes a made-up answer history for trying the progress program on a large classroom:
-//   generate_history FILE [ANSWERS [CHILDREN]]
+//   generate_history FILE [ANSWERS [CHILDREN [DAYS]]]
 // then: ZizodAvedProgress --history FILE
 
 #include "HistoryGenerator.h"
@@ -14,8 +14,8 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
-    if (arguments.size() < 2 || arguments.size() > 4) {
-        std::fprintf(stderr, "usage: generate_history FILE [ANSWERS [CHILDREN]]\n");
+    if (arguments.size() < 2 || arguments.size() > 5) {
+        std::fprintf(stderr, "usage: generate_history FILE [ANSWERS [CHILDREN [DAYS]]]\n");
         return 2;
     }
     HistoryGenerator::Options options;
@@ -24,8 +24,10 @@ int main(int argc, char *argv[])
         options.answers = arguments[2].toLongLong(&ok);
     if (ok && arguments.size() > 3)
         options.children = arguments[3].toInt(&ok);
-    if (!ok || options.answers < 1 || options.children < 1) {
-        std::fprintf(stderr, "ANSWERS and CHILDREN are positive whole numbers\n");
+    if (ok && arguments.size() > 4)
+        options.days = arguments[4].toInt(&ok);
+    if (!ok || options.answers < 1 || options.children < 1 || options.days < 1) {
+        std::fprintf(stderr, "ANSWERS, CHILDREN and DAYS are positive whole numbers\n");
         return 2;
     }
     QElapsedTimer timer;

@@ -116,7 +116,7 @@ QByteArray answersCsv(const ChildProgress &progress)
 QString reportHtml(const QString &childName, const QString &periodText,
                    const ChildProgress &progress)
 {
-    QString html = QStringLiteral("<html><body style=\"font-size:9pt\">\n");
+    QString html = QStringLiteral("<html><body style=\"font-size:10pt\">\n");
     html += QStringLiteral("<h1>Bexo's Math Progress: %1</h1>\n")
                 .arg(escaped(DisplayText::childName(childName)));
     html += QStringLiteral("<p>Period: %1</p>\n").arg(escaped(periodText));
@@ -125,7 +125,8 @@ QString reportHtml(const QString &childName, const QString &periodText,
     if (progress.summaries().isEmpty()) {
         html += QStringLiteral("<p>No tests in this period.</p>\n");
     } else {
-        html += QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">\n");
+        html += QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" "
+                               "width=\"100%\">\n");
         html +=
             tableRow({QStringLiteral("Mode"), QStringLiteral("Tests"), QStringLiteral("Answers"),
                       QStringLiteral("Right"), QStringLiteral("Percentage right"),
@@ -155,7 +156,7 @@ QString reportHtml(const QString &childName, const QString &periodText,
         html += QStringLiteral("</table>\n");
 
         html += QStringLiteral("<h2>Tests</h2>\n<table border=\"1\" cellspacing=\"0\" "
-                               "cellpadding=\"3\">\n");
+                               "cellpadding=\"3\" width=\"100%\">\n");
         html += tableRow(DisplayText::testColumns(), "th");
         for (const ChildProgress::TestRow &row : progress.tests())
             html += tableRow(DisplayText::testCells(row), "td");
@@ -163,7 +164,9 @@ QString reportHtml(const QString &childName, const QString &periodText,
     }
 
     if (!progress.factGrids().isEmpty()) {
-        html += QStringLiteral("<h2>Facts</h2>\n") + legendHtml();
+        // The grids start on a page of their own, with the legend above them.
+        html +=
+            QStringLiteral("<h2 style=\"page-break-before: always\">Facts</h2>\n") + legendHtml();
         for (const FactGrid &grid : progress.factGrids()) {
             html += QStringLiteral("<h3>%1</h3>\n<p>Rows: %2. Columns: %3.</p>\n")
                         .arg(FactGrid::modeName(grid.kind()), FactGrid::rowTitle(grid.kind()),

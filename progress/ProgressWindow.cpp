@@ -303,8 +303,14 @@ void ProgressWindow::showTrends()
     const QList<TrendChart *> old =
         m_ui->trendsCharts->findChildren<TrendChart *>(Qt::FindDirectChildrenOnly);
     qDeleteAll(old);
+    // One time axis for every chart: the period up to now, or for all of it, from the first
+    // test on.
+    qint64 from = periodStartMs();
+    const qint64 to = m_platform.clock.now().toMSecsSinceEpoch();
+    if (currentPeriod() == Period::All && !m_progress.tests().isEmpty())
+        from = m_progress.tests().constFirst().test.startedMs;
     for (const ChildProgress::Trend &trend : m_progress.trends())
-        m_ui->trendsLayout->addWidget(new TrendChart(trend, m_ui->trendsCharts));
+        m_ui->trendsLayout->addWidget(new TrendChart(trend, from, to, m_ui->trendsCharts));
     m_ui->trendsStack->setCurrentWidget(m_progress.trends().isEmpty() ? m_ui->trendsEmptyPage
                                                                       : m_ui->trendsScroll);
 }
@@ -472,6 +478,11 @@ bool ProgressWindow::renderReport(QPagedPaintDevice &device)
 {
     QTextDocument document;
     document.setHtml(ProgressExport::reportHtml(childName(), periodText(), m_progress));
+    // Laid out on the page's printable area in the document's own 96-per-inch units. Left to
+    // itself, print() lays an unpaginated document out on about two thirds of the page width.
+    constexpr int documentDpi = 96;
+    document.setDocumentMargin(0);
+    document.setPageSize(device.pageLayout().paintRectPixels(documentDpi).size());
     document.print(&device);
     return document.pageCount() > 0;
 }

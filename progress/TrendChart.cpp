@@ -24,11 +24,17 @@ QLineSeries *series(const QString &name, QChart *chart)
 
 } // namespace
 
-TrendChart::TrendChart(const ChildProgress::Trend &trend, QWidget *parent) : QChartView(parent)
+TrendChart::TrendChart(const ChildProgress::Trend &trend, qint64 fromMs, qint64 toMs,
+                       QWidget *parent)
+    : QChartView(parent)
 {
     setObjectName(QStringLiteral("trendChart") + trend.mode);
     auto *chart = new QChart;
     chart->setTitle(trend.mode);
+    QFont titleFont = chart->titleFont();
+    titleFont.setBold(true);
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.3);
+    chart->setTitleFont(titleFont);
     chart->legend()->setAlignment(Qt::AlignBottom);
 
     QList<QPointF> percentages;
@@ -45,9 +51,16 @@ TrendChart::TrendChart(const ChildProgress::Trend &trend, QWidget *parent) : QCh
     percentSeries->replace(percentages);
     QLineSeries *medianSeries = series(tr("Median seconds per answer"), chart);
     medianSeries->replace(medians);
+    // Dashed, so the two lines differ in more than their colour.
+    QPen dashed = medianSeries->pen();
+    dashed.setStyle(Qt::DashLine);
+    dashed.setWidthF(2.0);
+    medianSeries->setPen(dashed);
 
-    qint64 first = trend.points.isEmpty() ? 0 : trend.points.front().startedMs;
-    qint64 last = trend.points.isEmpty() ? 0 : trend.points.back().startedMs;
+    // A test dated after "now" (a clock put right since) still gets its point on the axis.
+    qint64 first =
+        trend.points.isEmpty() ? fromMs : std::min(fromMs, trend.points.front().startedMs);
+    qint64 last = trend.points.isEmpty() ? toMs : std::max(toMs, trend.points.back().startedMs);
     // A single test, or tests within a few hours, still get a readable stretch of axis.
     if (last - first < msPerDay) {
         first -= msPerDay / 2;
@@ -69,6 +82,8 @@ TrendChart::TrendChart(const ChildProgress::Trend &trend, QWidget *parent) : QCh
 
     auto *seconds = new QValueAxis(chart);
     seconds->setRange(0, std::max(1.0, slowest * 1.1));
+    seconds->setTickCount(5);
+    seconds->applyNiceNumbers();
     seconds->setLabelFormat(QStringLiteral("%.1f"));
     seconds->setTitleText(tr("seconds"));
     chart->addAxis(seconds, Qt::AlignRight);

@@ -22,6 +22,10 @@ packages=(
     libglx-dev
     libopengl-dev
     libvulkan-dev
+    # The progress program: its trend charts, the history through SQLite, and printing (Qt's
+    # print support comes with qt6-base-dev).
+    qt6-charts-dev
+    libqt6sql6-sqlite
     # Fonts: Liberation Mono stands in for Courier New, Liberation Sans for the dialog font.
     fonts-liberation
     # View Log opens the activity log with the desktop's default text editor.

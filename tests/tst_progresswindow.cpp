@@ -13,6 +13,7 @@
 #include <QAccessibleInterface>
 #include <QAction>
 #include <QComboBox>
+#include <QDateTimeAxis>
 #include <QFile>
 #include <QLabel>
 #include <QRegularExpression>
@@ -454,8 +455,14 @@ void tst_ProgressWindow::trendCharts()
     QCOMPARE(percent->points(),
              (QList<QPointF>{QPointF(double(SampleHistory::day(40)), 100.0),
                              QPointF(double(SampleHistory::day(2)), 200.0 / 3.0)}));
-    QCOMPARE(charts[1]->chart()->axes(Qt::Horizontal).constFirst()->type(),
-             QAbstractAxis::AxisTypeDateTime);
+    // Both charts share one time axis, from the first test to now, so they line up.
+    for (TrendChart *chart : charts) {
+        const auto *time =
+            qobject_cast<QDateTimeAxis *>(chart->chart()->axes(Qt::Horizontal).constFirst());
+        QVERIFY(time);
+        QCOMPARE(time->min(), QDateTime::fromMSecsSinceEpoch(SampleHistory::day(40)));
+        QCOMPARE(time->max(), SampleHistory::now());
+    }
 
     // Switching the child rebuilds the charts rather than piling them up.
     f.choose(QStringLiteral("childChooser"), QStringLiteral("Alex"));

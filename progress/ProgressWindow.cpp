@@ -260,7 +260,9 @@ void ProgressWindow::showProblem(const QString &text)
     }
     m_ui->historyMessage->setText(message);
     m_ui->pages->setCurrentWidget(m_ui->messagePage);
+    m_filling = true;
     m_ui->childChooser->clear();
+    m_filling = false;
     m_progress = ChildProgress();
     for (QAction *action : {m_ui->actionExportTestsCsv, m_ui->actionExportAnswersCsv,
                             m_ui->actionExportPdf, m_ui->actionPrint})

@@ -24,11 +24,8 @@ QLineSeries *series(const QString &name, QChart *chart)
 
 } // namespace
 
-TrendChart::TrendChart(const ChildProgress::Trend &trend, qint64 fromMs, qint64 toMs,
-                       QWidget *parent)
-    : QChartView(parent)
+QChart *TrendChart::makeChart(const ChildProgress::Trend &trend, qint64 fromMs, qint64 toMs)
 {
-    setObjectName(QStringLiteral("trendChart") + trend.mode);
     auto *chart = new QChart;
     chart->setTitle(trend.mode);
     QFont titleFont = chart->titleFont();
@@ -93,7 +90,16 @@ TrendChart::TrendChart(const ChildProgress::Trend &trend, qint64 fromMs, qint64 
     medianSeries->attachAxis(time);
     medianSeries->attachAxis(seconds);
 
-    setChart(chart);
+    return chart;
+}
+
+// The chart goes to the base class's constructor: a view made without one makes a chart of its
+// own, which setChart() would then let go of without deleting it.
+TrendChart::TrendChart(const ChildProgress::Trend &trend, qint64 fromMs, qint64 toMs,
+                       QWidget *parent)
+    : QChartView(makeChart(trend, fromMs, toMs), parent)
+{
+    setObjectName(QStringLiteral("trendChart") + trend.mode);
     setRenderHint(QPainter::Antialiasing);
     setMinimumHeight(280);
     setAccessibleName(tr("%1 trend").arg(trend.mode));

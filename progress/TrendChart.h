@@ -13,4 +13,7 @@ class TrendChart : public QChartView
 public:
     TrendChart(const ChildProgress::Trend &trend, qint64 fromMs, qint64 toMs,
                QWidget *parent = nullptr);
+
+private:
+    static QChart *makeChart(const ChildProgress::Trend &trend, qint64 fromMs, qint64 toMs);
 };

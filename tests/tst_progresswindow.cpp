@@ -607,7 +607,8 @@ void tst_ProgressWindow::liveRefresh()
 
 void tst_ProgressWindow::appearsWhenFirstRecorded()
 {
-    // No folder, no file: the window says so, then fills in when the first answer is recorded.
+    // No folder, no file: the window says so, then fills in when the first answer is recorded,
+    // and empties again when the file goes.
     WindowFixture f;
     f.open()->show();
     QVERIFY(f.showsPage(QStringLiteral("pages"), QStringLiteral("messagePage")));
@@ -616,6 +617,16 @@ void tst_ProgressWindow::appearsWhenFirstRecorded()
     QTRY_VERIFY_WITH_TIMEOUT(f.showsPage(QStringLiteral("pages"), QStringLiteral("contentPage")),
                              2000);
     QCOMPARE(f.items(QStringLiteral("childChooser")).size(), 3);
+
+    // The history deleted while the window is open: back to saying there is none.
+    for (const QString &suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")})
+        QFile::remove(f.historyPath() + suffix);
+    QTRY_VERIFY_WITH_TIMEOUT(f.showsPage(QStringLiteral("pages"), QStringLiteral("messagePage")),
+                             2000);
+    QVERIFY(f.child<QLabel>(QStringLiteral("historyMessage"))
+                ->text()
+                .startsWith(QStringLiteral("No answers recorded yet.")));
+    QVERIFY(!f.child<QAction>(QStringLiteral("actionExportPdf"))->isEnabled());
     f.window->close();
 }
 

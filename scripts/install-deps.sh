@@ -22,7 +22,9 @@ packages=(
     libglx-dev
     libopengl-dev
     libvulkan-dev
-    # The answer history: an SQLite database through Qt SQL's driver.
+    # The answer history (an SQLite database through Qt SQL's driver) and the progress program's
+    # trend charts; Qt's print support comes with qt6-base-dev.
+    qt6-charts-dev
     libqt6sql6-sqlite
     # Fonts: Liberation Mono stands in for Courier New, Liberation Sans for the dialog font.
     fonts-liberation

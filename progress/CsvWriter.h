@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QByteArray>
+#include <QStringList>
+
+// Comma-separated values as RFC 4180 has them: UTF-8, CR LF after every record, and a field in
+// double quotes (with its quotes doubled) whenever it holds a comma, a quote, a CR or an LF.
+class CsvWriter
+{
+public:
+    explicit CsvWriter(const QStringList &header) { addRecord(header); }
+
+    void addRecord(const QStringList &fields);
+    const QByteArray &bytes() const { return m_bytes; }
+
+    static QByteArray field(const QString &text);
+
+private:
+    QByteArray m_bytes;
+};

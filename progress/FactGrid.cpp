@@ -1,0 +1,215 @@
+#include "progress/FactGrid.h"
+
+#include <QDateTime>
+#include <QSet>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace {
+
+std::optional<int> wholeNumber(const QString &text)
+{
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok);
+    return ok ? std::optional<int>(value) : std::nullopt;
+}
+
+QString seconds(qint64 ms)
+{
+    return QStringLiteral("%1 s").arg(QString::number(double(ms) / 1000.0, 'f', 1));
+}
+
+QString tryText(const FactTry &attempt)
+{
+    return (attempt.right ? QStringLiteral("right ") : QStringLiteral("wrong ")) +
+           seconds(attempt.responseMs);
+}
+
+} // namespace
+
+std::optional<FactKind> FactGrid::kindOf(const QString &sign)
+{
+    if (sign == QLatin1String("+"))
+        return FactKind::Addition;
+    if (sign == QLatin1String("-"))
+        return FactKind::Subtraction;
+    if (sign == QLatin1String("X"))
+        return FactKind::Multiplication;
+    if (sign == QLatin1String("/"))
+        return FactKind::Division;
+    return std::nullopt;
+}
+
+std::optional<FactKey> FactGrid::keyOf(const AnswerRecord &answer)
+{
+    const std::optional<FactKind> kind = kindOf(answer.sign);
+    if (!kind)
+        return std::nullopt;
+    const std::optional<int> first = wholeNumber(answer.operand1);
+    const std::optional<int> second = wholeNumber(answer.operand2);
+    if (!first || !second)
+        return std::nullopt;
+    if (*kind != FactKind::Division)
+        return FactKey{*kind, *first, *second};
+    // A quotient that is not whole (or too large) means the row was not one of the practice
+    // program's divisions; there is no cell for it.
+    const double quotient = std::round(answer.expected);
+    if (quotient != answer.expected || std::abs(quotient) > 1e9)
+        return std::nullopt;
+    return FactKey{*kind, *second, int(quotient)};
+}
+
+QList<FactGrid> FactGrid::fromAnswers(const QList<AnswerRecord> &answers)
+{
+    std::array<FactGrid, 4> grids = {FactGrid(FactKind::Addition), FactGrid(FactKind::Subtraction),
+                                     FactGrid(FactKind::Multiplication),
+                                     FactGrid(FactKind::Division)};
+    for (const AnswerRecord &answer : answers) {
+        if (const std::optional<FactKey> key = keyOf(answer))
+            grids[size_t(key->kind)].add(*key, answer);
+    }
+    QList<FactGrid> met;
+    for (FactGrid &grid : grids) {
+        if (grid.m_cells.isEmpty())
+            continue;
+        grid.finish();
+        met.append(grid);
+    }
+    return met;
+}
+
+QString FactGrid::modeName(FactKind kind)
+{
+    switch (kind) {
+    case FactKind::Addition:
+        return QStringLiteral("Addition");
+    case FactKind::Subtraction:
+        return QStringLiteral("Subtraction");
+    case FactKind::Multiplication:
+        return QStringLiteral("Multiplication");
+    case FactKind::Division:
+        return QStringLiteral("Division");
+    }
+    return QString();
+}
+
+QString FactGrid::rowTitle(FactKind kind)
+{
+    switch (kind) {
+    case FactKind::Addition:
+    case FactKind::Multiplication:
+        return QStringLiteral("first number");
+    case FactKind::Subtraction:
+        return QStringLiteral("number subtracted from");
+    case FactKind::Division:
+        return QStringLiteral("divisor");
+    }
+    return QString();
+}
+
+QString FactGrid::columnTitle(FactKind kind)
+{
+    switch (kind) {
+    case FactKind::Addition:
+    case FactKind::Multiplication:
+        return QStringLiteral("second number");
+    case FactKind::Subtraction:
+        return QStringLiteral("number subtracted");
+    case FactKind::Division:
+        return QStringLiteral("quotient");
+    }
+    return QString();
+}
+
+quint64 FactGrid::packed(int row, int column)
+{
+    return (quint64(quint32(row)) << 32) | quint32(column);
+}
+
+void FactGrid::add(const FactKey &key, const AnswerRecord &answer)
+{
+    FactCell &cell = m_cells[packed(key.row, key.column)];
+    ++cell.tries;
+    cell.lastTries.append({answer.correct, answer.responseMs, answer.checkedMs, answer.typed});
+    if (cell.lastTries.size() > Fluency::triesJudged)
+        cell.lastTries.removeFirst();
+}
+
+void FactGrid::finish()
+{
+    QSet<int> rows;
+    QSet<int> columns;
+    for (auto it = m_cells.begin(); it != m_cells.end(); ++it) {
+        rows.insert(int(qint32(it.key() >> 32)));
+        columns.insert(int(qint32(it.key() & 0xffffffffu)));
+        it->state = Fluency::stateOf(it->lastTries);
+    }
+    m_rows = rows.values();
+    m_columns = columns.values();
+    std::sort(m_rows.begin(), m_rows.end());
+    std::sort(m_columns.begin(), m_columns.end());
+}
+
+FactCell FactGrid::cell(int row, int column) const
+{
+    return m_cells.value(packed(row, column));
+}
+
+int FactGrid::count(FactState state) const
+{
+    if (state == FactState::NotYetMet)
+        return int(m_rows.size() * m_columns.size() - m_cells.size());
+    return int(std::count_if(m_cells.cbegin(), m_cells.cend(),
+                             [state](const FactCell &cell) { return cell.state == state; }));
+}
+
+QString FactGrid::factText(int row, int column) const
+{
+    switch (m_kind) {
+    case FactKind::Addition:
+        return QStringLiteral("%1 + %2").arg(row).arg(column);
+    case FactKind::Subtraction:
+        return QStringLiteral("%1 \u2212 %2").arg(row).arg(column);
+    case FactKind::Multiplication:
+        return QStringLiteral("%1 \u00D7 %2").arg(row).arg(column);
+    case FactKind::Division:
+        return QStringLiteral("%1 \u00F7 %2").arg(qint64(row) * column).arg(row);
+    }
+    return QString();
+}
+
+QString FactGrid::description(int row, int column) const
+{
+    const FactCell found = cell(row, column);
+    QString text = factText(row, column) + QStringLiteral(": ") + Fluency::name(found.state);
+    if (found.lastTries.isEmpty())
+        return text;
+    QStringList tries;
+    for (const FactTry &attempt : found.lastTries)
+        tries.append(tryText(attempt));
+    return text +
+           QStringLiteral(", last %1 %2: ")
+               .arg(found.lastTries.size())
+               .arg(found.lastTries.size() == 1 ? QStringLiteral("try") : QStringLiteral("tries")) +
+           tries.join(QStringLiteral(", "));
+}
+
+QString FactGrid::toolTip(int row, int column) const
+{
+    const FactCell found = cell(row, column);
+    QStringList lines{factText(row, column) + QStringLiteral(": ") + Fluency::name(found.state)};
+    if (found.tries > found.lastTries.size())
+        lines.append(
+            QStringLiteral("%1 tries, the last %2:").arg(found.tries).arg(found.lastTries.size()));
+    for (const FactTry &attempt : found.lastTries) {
+        QString line = QDateTime::fromMSecsSinceEpoch(attempt.checkedMs)
+                           .toString(QStringLiteral("yyyy-MM-dd HH:mm")) +
+                       QStringLiteral("  ") + tryText(attempt);
+        if (!attempt.right)
+            line += QStringLiteral(" (typed %1)").arg(attempt.typed);
+        lines.append(line);
+    }
+    return lines.join(QLatin1Char('\n'));
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "progress/Fluency.h"
+#include "progress/HistoryRecords.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+// The four kinds of fact, one grid each.
+enum class FactKind { Addition, Subtraction, Multiplication, Division };
+
+// One fact's latest tries and the state they give.
+struct FactCell
+{
+    FactState state = FactState::NotYetMet;
+    int tries = 0;
+    QList<FactTry> lastTries; // at most Fluency::triesJudged, oldest first
+};
+
+// Where a fact sits in its grid. Addition and multiplication: first and second operand;
+// subtraction: the number subtracted from and the number subtracted; division: the divisor and
+// the quotient, so that a row of the division grid is one times table read backwards.
+struct FactKey
+{
+    FactKind kind = FactKind::Addition;
+    int row = 0;
+    int column = 0;
+};
+
+// The facts of one kind that a child has met, with rows and columns for the numbers met.
+class FactGrid
+{
+public:
+    explicit FactGrid(FactKind kind = FactKind::Addition) : m_kind(kind) {}
+
+    // The kind a sign stands for: "+", "-", "X", "/".
+    static std::optional<FactKind> kindOf(const QString &sign);
+    // The answer's place in its grid; nullopt for a sign of no kind or operands that are not
+    // whole numbers.
+    static std::optional<FactKey> keyOf(const AnswerRecord &answer);
+    // A grid for each kind met in the answers, in the order addition, subtraction,
+    // multiplication, division; answers in the order they were checked.
+    static QList<FactGrid> fromAnswers(const QList<AnswerRecord> &answers);
+
+    static QString modeName(FactKind kind);
+    // What the rows and the columns count: "divisor", "quotient", ...
+    static QString rowTitle(FactKind kind);
+    static QString columnTitle(FactKind kind);
+
+    FactKind kind() const { return m_kind; }
+    // The distinct numbers met, ascending.
+    const QList<int> &rows() const { return m_rows; }
+    const QList<int> &columns() const { return m_columns; }
+    // The cell of a row and column number (not index); NotYetMet for a fact never tried.
+    FactCell cell(int row, int column) const;
+    int count(FactState state) const;
+
+    // The fact as a sum: "7 × 8", "56 ÷ 7".
+    QString factText(int row, int column) const;
+    // One line for a screen reader: "7 × 8: fluent, last 3 tries: right 2.1 s, ...".
+    QString description(int row, int column) const;
+    // Several lines for the tool tip: the state and each of the last tries with its date,
+    // time and response time.
+    QString toolTip(int row, int column) const;
+
+private:
+    static quint64 packed(int row, int column);
+    void add(const FactKey &key, const AnswerRecord &answer);
+    void finish();
+
+    FactKind m_kind;
+    QList<int> m_rows;
+    QList<int> m_columns;
+    QHash<quint64, FactCell> m_cells;
+};

@@ -1,0 +1,65 @@
+#include "progress/Fluency.h"
+
+namespace Fluency {
+
+FactState stateOf(const QList<FactTry> &tries)
+{
+    if (tries.isEmpty())
+        return FactState::NotYetMet;
+    int quickRight = 0;
+    const qsizetype first = qMax<qsizetype>(0, tries.size() - triesJudged);
+    for (qsizetype i = first; i < tries.size(); ++i) {
+        if (tries[i].right && tries[i].responseMs <= quickMs)
+            ++quickRight;
+    }
+    if (quickRight >= quickRightNeeded)
+        return FactState::Fluent;
+    return tries.back().right ? FactState::Learning : FactState::NeedsPractice;
+}
+
+QString name(FactState state)
+{
+    switch (state) {
+    case FactState::Fluent:
+        return QStringLiteral("fluent");
+    case FactState::Learning:
+        return QStringLiteral("learning");
+    case FactState::NeedsPractice:
+        return QStringLiteral("needs practice");
+    case FactState::NotYetMet:
+        return QStringLiteral("not yet met");
+    }
+    return QString();
+}
+
+QString symbol(FactState state)
+{
+    switch (state) {
+    case FactState::Fluent:
+        return QStringLiteral("\u2714"); // heavy check mark
+    case FactState::Learning:
+        return QStringLiteral("\u25D0"); // circle, half filled
+    case FactState::NeedsPractice:
+        return QStringLiteral("\u2716"); // heavy multiplication x
+    case FactState::NotYetMet:
+        return QStringLiteral("\u00B7"); // middle dot
+    }
+    return QString();
+}
+
+QString explanation(FactState state)
+{
+    switch (state) {
+    case FactState::Fluent:
+        return QStringLiteral("Fluent: right within 3 seconds in at least 2 of the last 3 tries");
+    case FactState::Learning:
+        return QStringLiteral("Learning: right in the last try, not yet fluent");
+    case FactState::NeedsPractice:
+        return QStringLiteral("Needs practice: wrong in the last try");
+    case FactState::NotYetMet:
+        return QStringLiteral("Not yet met");
+    }
+    return QString();
+}
+
+} // namespace Fluency

@@ -1,0 +1,322 @@
+#include "progress/HistoryReader.h"
+
+#include <QAtomicInt>
+#include <QCollator>
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QVariant>
+
+#include <algorithm>
+
+namespace {
+
+QString nextConnectionName()
+{
+    static QAtomicInt counter;
+    return QStringLiteral("HistoryReader-%1").arg(counter.fetchAndAddRelaxed(1));
+}
+
+// One index seek per child instead of a pass over every test: the recursive step hops from one
+// child key to the next in tests_by_child, and the newest spelling comes from the same index.
+const char childrenSql[] =
+    "WITH RECURSIVE keys(key) AS ("
+    " SELECT MIN(child_key) FROM tests"
+    " UNION ALL"
+    " SELECT (SELECT MIN(child_key) FROM tests WHERE child_key > keys.key)"
+    " FROM keys WHERE keys.key IS NOT NULL)"
+    " SELECT key,"
+    " (SELECT child_name FROM tests WHERE child_key = keys.key ORDER BY started_ms DESC LIMIT 1)"
+    " FROM keys WHERE key IS NOT NULL";
+
+const char testsSql[] =
+    "SELECT id, child_name, mode, started_at, started_ms, problems_planned, ended_at, ended_ms,"
+    " problems_answered, right_count, wrong_count, percentage, time_taken, elapsed_seconds"
+    " FROM tests WHERE child_key = ? AND started_ms >= ? ORDER BY started_ms, id";
+
+// Without an ORDER BY the join runs on the two indexes alone; the answers are put in the order
+// they were checked afterwards, which costs less than SQLite's temporary sort tree.
+const char answersSql[] =
+    "SELECT a.test_id, a.problem_number, a.operand1, a.sign, a.operand2, a.typed, a.expected,"
+    " a.correct, a.checked_ms, a.response_ms, a.shown_at, a.checked_at"
+    " FROM tests AS t JOIN answers AS a ON a.test_id = t.id"
+    " WHERE t.child_key = ? AND t.started_ms >= ?";
+
+// The same without the two ISO texts, which only the CSV export needs: on a child with years of
+// answers the views open a quarter faster without them.
+const char answersWithoutTimesSql[] =
+    "SELECT a.test_id, a.problem_number, a.operand1, a.sign, a.operand2, a.typed, a.expected,"
+    " a.correct, a.checked_ms, a.response_ms"
+    " FROM tests AS t JOIN answers AS a ON a.test_id = t.id"
+    " WHERE t.child_key = ? AND t.started_ms >= ?";
+
+const char *sqlOf(HistoryReader::Query query)
+{
+    switch (query) {
+    case HistoryReader::Query::Children:
+        return childrenSql;
+    case HistoryReader::Query::Tests:
+        return testsSql;
+    case HistoryReader::Query::Answers:
+        return answersSql;
+    }
+    return childrenSql;
+}
+
+TestRecord testFrom(const QSqlQuery &query)
+{
+    TestRecord test;
+    test.id = query.value(0).toLongLong();
+    test.childName = query.value(1).toString();
+    test.mode = query.value(2).toString();
+    test.startedAt = query.value(3).toString();
+    test.startedMs = query.value(4).toLongLong();
+    test.problemsPlanned = query.value(5).toInt();
+    test.finished = !query.value(6).isNull();
+    if (test.finished) {
+        test.endedAt = query.value(6).toString();
+        test.endedMs = query.value(7).toLongLong();
+        test.problemsAnswered = query.value(8).toInt();
+        test.right = query.value(9).toInt();
+        test.wrong = query.value(10).toInt();
+        test.percentage = query.value(11).toDouble();
+        test.timeTaken = query.value(12).toString();
+        test.elapsedSeconds = query.value(13).toDouble();
+    }
+    return test;
+}
+
+AnswerRecord answerFrom(const QSqlQuery &query, bool withTimes)
+{
+    AnswerRecord answer;
+    answer.testId = query.value(0).toLongLong();
+    answer.problemNumber = query.value(1).toInt();
+    answer.operand1 = query.value(2).toString();
+    answer.sign = query.value(3).toString();
+    answer.operand2 = query.value(4).toString();
+    answer.typed = query.value(5).toString();
+    answer.expected = query.value(6).toDouble();
+    answer.correct = query.value(7).toInt() != 0;
+    answer.checkedMs = query.value(8).toLongLong();
+    answer.responseMs = query.value(9).toLongLong();
+    if (withTimes) {
+        answer.shownAt = query.value(10).toString();
+        answer.checkedAt = query.value(11).toString();
+    }
+    return answer;
+}
+
+} // namespace
+
+HistoryReader::HistoryReader(const QString &path) : m_path(path), m_connection(nextConnectionName())
+{}
+
+HistoryReader::~HistoryReader()
+{
+    close();
+}
+
+QString HistoryReader::defaultPath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+           QStringLiteral("/ZizodAved/history.sqlite");
+}
+
+bool HistoryReader::open()
+{
+    close();
+    const QFileInfo file(m_path);
+    if (!file.exists()) {
+        m_state = State::NoHistory;
+        m_problem = QStringLiteral("No answers recorded yet.");
+        return false;
+    }
+    if (file.isDir()) {
+        fail(QStringLiteral("it is a folder"));
+        return false;
+    }
+    if (!file.isReadable()) {
+        fail(QStringLiteral("permission denied"));
+        return false;
+    }
+
+    int version = 0;
+    QString error;
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
+        database.setDatabaseName(m_path);
+        // Read-only, so a fault here can never damage the practice program's records; the busy
+        // timeout rides over the moment a writer checkpoints the journal.
+        database.setConnectOptions(
+            QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=2000"));
+        if (!database.open()) {
+            error = database.lastError().text();
+        } else {
+            QSqlQuery query(database);
+            if (query.exec(QStringLiteral("PRAGMA user_version")) && query.next())
+                version = query.value(0).toInt();
+            else
+                error = query.lastError().text();
+        }
+    }
+    if (!error.isEmpty()) {
+        fail(error);
+        return false;
+    }
+    if (version > schemaVersion) {
+        fail(QStringLiteral("it was written by a newer version of Bexo's Math (history version "
+                            "%1; this program reads version %2)")
+                 .arg(version)
+                 .arg(schemaVersion));
+        return false;
+    }
+    if (version < schemaVersion) {
+        // A file the practice program created but has not set up yet holds no answers.
+        close();
+        m_state = State::NoHistory;
+        m_problem = QStringLiteral("No answers recorded yet.");
+        return false;
+    }
+    m_state = State::Ready;
+    m_problem.clear();
+    return true;
+}
+
+void HistoryReader::close()
+{
+    if (QSqlDatabase::contains(m_connection)) {
+        QSqlDatabase::database(m_connection, false).close();
+        QSqlDatabase::removeDatabase(m_connection);
+    }
+    m_state = State::Closed;
+    m_problem.clear();
+}
+
+void HistoryReader::fail(const QString &reason)
+{
+    if (QSqlDatabase::contains(m_connection)) {
+        QSqlDatabase::database(m_connection, false).close();
+        QSqlDatabase::removeDatabase(m_connection);
+    }
+    m_state = State::Failed;
+    m_problem = QStringLiteral("The answer history %1 cannot be read: %2.")
+                    .arg(QDir::toNativeSeparators(m_path), reason);
+}
+
+std::optional<qint64> HistoryReader::dataVersion() const
+{
+    if (m_state != State::Ready)
+        return std::nullopt;
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    if (!query.exec(QStringLiteral("PRAGMA data_version")) || !query.next())
+        return std::nullopt;
+    return query.value(0).toLongLong();
+}
+
+std::optional<QList<ChildEntry>> HistoryReader::children()
+{
+    if (m_state != State::Ready)
+        return std::nullopt;
+    QList<ChildEntry> children;
+    QString error;
+    {
+        QSqlQuery query(QSqlDatabase::database(m_connection, false));
+        query.setForwardOnly(true);
+        if (query.exec(QString::fromLatin1(childrenSql))) {
+            while (query.next())
+                children.append({query.value(0).toString(), query.value(1).toString()});
+        } else {
+            error = query.lastError().text();
+        }
+    }
+    if (!error.isEmpty()) {
+        fail(error);
+        return std::nullopt;
+    }
+    QCollator collator;
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::stable_sort(children.begin(), children.end(),
+                     [&collator](const ChildEntry &a, const ChildEntry &b) {
+                         return collator.compare(a.name, b.name) < 0;
+                     });
+    return children;
+}
+
+std::optional<ChildHistory> HistoryReader::history(const QString &childKey, qint64 fromMs,
+                                                   AnswerTimes times)
+{
+    if (m_state != State::Ready)
+        return std::nullopt;
+    ChildHistory result;
+    QString error;
+    {
+        QSqlDatabase database = QSqlDatabase::database(m_connection, false);
+        // Both queries read one snapshot, so a test the practice program finishes in between
+        // cannot appear with answers that the other query missed.
+        database.transaction();
+        QSqlQuery tests(database);
+        tests.setForwardOnly(true);
+        tests.prepare(QString::fromLatin1(testsSql));
+        tests.addBindValue(childKey);
+        tests.addBindValue(fromMs);
+        if (tests.exec()) {
+            while (tests.next())
+                result.tests.append(testFrom(tests));
+        } else {
+            error = tests.lastError().text();
+        }
+        QSqlQuery answers(database);
+        answers.setForwardOnly(true);
+        const bool withTimes = times == AnswerTimes::Included;
+        answers.prepare(QString::fromLatin1(withTimes ? answersSql : answersWithoutTimesSql));
+        answers.addBindValue(childKey);
+        answers.addBindValue(fromMs);
+        if (error.isEmpty() && answers.exec()) {
+            while (answers.next())
+                result.answers.append(answerFrom(answers, withTimes));
+        } else if (error.isEmpty()) {
+            error = answers.lastError().text();
+        }
+        tests.finish();
+        answers.finish();
+        database.rollback();
+    }
+    if (!error.isEmpty()) {
+        fail(error);
+        return std::nullopt;
+    }
+    // The join walks the tests in the order they started and each test's answers by problem
+    // number, which is nearly always the order they were checked in; sorting is for the rest.
+    const auto checkedFirst = [](const AnswerRecord &a, const AnswerRecord &b) {
+        if (a.checkedMs != b.checkedMs)
+            return a.checkedMs < b.checkedMs;
+        if (a.testId != b.testId)
+            return a.testId < b.testId;
+        return a.problemNumber < b.problemNumber;
+    };
+    if (!std::is_sorted(result.answers.cbegin(), result.answers.cend(), checkedFirst))
+        std::stable_sort(result.answers.begin(), result.answers.end(), checkedFirst);
+    return result;
+}
+
+QStringList HistoryReader::queryPlan(Query which) const
+{
+    QStringList plan;
+    if (m_state != State::Ready)
+        return plan;
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    query.prepare(QStringLiteral("EXPLAIN QUERY PLAN ") + QString::fromLatin1(sqlOf(which)));
+    if (which != Query::Children) {
+        query.addBindValue(QString());
+        query.addBindValue(qint64(0));
+    }
+    if (!query.exec())
+        return {QStringLiteral("error: ") + query.lastError().text()};
+    // The fourth column is the step's description: "SEARCH t USING INDEX ...".
+    while (query.next())
+        plan.append(query.value(3).toString());
+    return plan;
+}

@@ -1,0 +1,180 @@
+#include "progress/ProgressExport.h"
+
+#include "progress/CsvWriter.h"
+#include "progress/DisplayText.h"
+
+namespace {
+
+QString number(double value)
+{
+    return QString::number(value, 'g', 15);
+}
+
+QString optionalNumber(std::optional<double> value)
+{
+    return value ? number(*value) : QString();
+}
+
+// Printed grids are cut into bands of this many columns so that a cell stays big enough to read
+// on an A4 or Letter page.
+constexpr qsizetype printedColumns = 20;
+
+QString escaped(const QString &text)
+{
+    return text.toHtmlEscaped();
+}
+
+QString tableRow(const QStringList &cells, const char *tag)
+{
+    QString row = QStringLiteral("<tr>");
+    for (const QString &cell : cells)
+        row += QStringLiteral("<%1>%2</%1>").arg(QLatin1String(tag), escaped(cell));
+    return row + QStringLiteral("</tr>\n");
+}
+
+QString legendHtml()
+{
+    QString html = QStringLiteral("<table cellspacing=\"2\" cellpadding=\"3\">");
+    for (FactState state :
+         {FactState::Fluent, FactState::Learning, FactState::NeedsPractice, FactState::NotYetMet}) {
+        html += QStringLiteral("<tr><td bgcolor=\"%1\" align=\"center\" width=\"24\">%2</td>"
+                               "<td>%3</td></tr>")
+                    .arg(DisplayText::stateColour(state), Fluency::symbol(state),
+                         escaped(Fluency::explanation(state)));
+    }
+    return html + QStringLiteral("</table>\n");
+}
+
+QString gridHtml(const FactGrid &grid)
+{
+    QString html;
+    const QList<int> &columns = grid.columns();
+    for (qsizetype first = 0; first < columns.size(); first += printedColumns) {
+        const qsizetype last = qMin(columns.size(), first + printedColumns);
+        html += QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"2\" "
+                               "style=\"border-color:#999999; font-size:7pt\">\n<tr><th></th>");
+        for (qsizetype c = first; c < last; ++c)
+            html += QStringLiteral("<th>%1</th>").arg(columns[c]);
+        html += QStringLiteral("</tr>\n");
+        for (int row : grid.rows()) {
+            html += QStringLiteral("<tr><th>%1</th>").arg(row);
+            for (qsizetype c = first; c < last; ++c) {
+                const FactState state = grid.cell(row, columns[c]).state;
+                html += QStringLiteral("<td bgcolor=\"%1\" align=\"center\">%2</td>")
+                            .arg(DisplayText::stateColour(state), Fluency::symbol(state));
+            }
+            html += QStringLiteral("</tr>\n");
+        }
+        html += QStringLiteral("</table><br>\n");
+    }
+    return html;
+}
+
+} // namespace
+
+namespace ProgressExport {
+
+QByteArray testsCsv(const ChildProgress &progress)
+{
+    CsvWriter csv({QStringLiteral("Child"), QStringLiteral("Started"), QStringLiteral("Ended"),
+                   QStringLiteral("Mode"), QStringLiteral("Problems planned"),
+                   QStringLiteral("Problems answered"), QStringLiteral("Right"),
+                   QStringLiteral("Wrong"), QStringLiteral("Percentage"),
+                   QStringLiteral("Time taken"), QStringLiteral("Seconds taken"),
+                   QStringLiteral("Median seconds per answer")});
+    for (const ChildProgress::TestRow &row : progress.tests()) {
+        const TestRecord &test = row.test;
+        csv.addRecord({test.childName, test.startedAt, test.endedAt, test.mode,
+                       QString::number(test.problemsPlanned), QString::number(row.answered),
+                       QString::number(row.right), QString::number(row.wrong),
+                       optionalNumber(row.percentage), test.timeTaken,
+                       test.finished ? number(test.elapsedSeconds) : QString(),
+                       optionalNumber(row.medianSeconds)});
+    }
+    return csv.bytes();
+}
+
+QByteArray answersCsv(const ChildProgress &progress)
+{
+    CsvWriter csv({QStringLiteral("Child"), QStringLiteral("Test started"), QStringLiteral("Mode"),
+                   QStringLiteral("Problem"), QStringLiteral("First number"),
+                   QStringLiteral("Sign"), QStringLiteral("Second number"), QStringLiteral("Typed"),
+                   QStringLiteral("Expected"), QStringLiteral("Result"), QStringLiteral("Shown"),
+                   QStringLiteral("Checked"), QStringLiteral("Response ms")});
+    for (const AnswerRecord &answer : progress.answers()) {
+        const ChildProgress::TestRow *row = progress.testOf(answer);
+        csv.addRecord({row ? row->test.childName : QString(), row ? row->test.startedAt : QString(),
+                       row ? row->test.mode : QString(), QString::number(answer.problemNumber),
+                       answer.operand1, answer.sign, answer.operand2, answer.typed,
+                       number(answer.expected),
+                       answer.correct ? QStringLiteral("right") : QStringLiteral("wrong"),
+                       answer.shownAt, answer.checkedAt, QString::number(answer.responseMs)});
+    }
+    return csv.bytes();
+}
+
+QString reportHtml(const QString &childName, const QString &periodText,
+                   const ChildProgress &progress)
+{
+    QString html = QStringLiteral("<html><body style=\"font-size:10pt\">\n");
+    html += QStringLiteral("<h1>Bexo's Math Progress: %1</h1>\n")
+                .arg(escaped(DisplayText::childName(childName)));
+    html += QStringLiteral("<p>Period: %1</p>\n").arg(escaped(periodText));
+
+    html += QStringLiteral("<h2>Summary</h2>\n");
+    if (progress.summaries().isEmpty()) {
+        html += QStringLiteral("<p>No tests in this period.</p>\n");
+    } else {
+        html += QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" "
+                               "width=\"100%\">\n");
+        html +=
+            tableRow({QStringLiteral("Mode"), QStringLiteral("Tests"), QStringLiteral("Answers"),
+                      QStringLiteral("Right"), QStringLiteral("Percentage right"),
+                      QStringLiteral("Median seconds per answer"), QStringLiteral("Fluent"),
+                      QStringLiteral("Learning"), QStringLiteral("Needs practice")},
+                     "th");
+        for (const ChildProgress::ModeSummary &summary : progress.summaries()) {
+            int counts[3] = {0, 0, 0};
+            for (const FactGrid &grid : progress.factGrids()) {
+                if (FactGrid::modeName(grid.kind()) != summary.mode)
+                    continue;
+                counts[0] = grid.count(FactState::Fluent);
+                counts[1] = grid.count(FactState::Learning);
+                counts[2] = grid.count(FactState::NeedsPractice);
+            }
+            std::optional<double> percentage;
+            if (summary.answers > 0)
+                percentage = 100.0 * summary.right / summary.answers;
+            html +=
+                tableRow({DisplayText::mode(summary.mode), QString::number(summary.tests),
+                          QString::number(summary.answers), QString::number(summary.right),
+                          DisplayText::percent(percentage),
+                          DisplayText::seconds(summary.medianSeconds), QString::number(counts[0]),
+                          QString::number(counts[1]), QString::number(counts[2])},
+                         "td");
+        }
+        html += QStringLiteral("</table>\n");
+
+        html += QStringLiteral("<h2>Tests</h2>\n<table border=\"1\" cellspacing=\"0\" "
+                               "cellpadding=\"3\" width=\"100%\">\n");
+        html += tableRow(DisplayText::testColumns(), "th");
+        for (const ChildProgress::TestRow &row : progress.tests())
+            html += tableRow(DisplayText::testCells(row), "td");
+        html += QStringLiteral("</table>\n");
+    }
+
+    if (!progress.factGrids().isEmpty()) {
+        // The grids start on a page of their own, with the legend above them.
+        html +=
+            QStringLiteral("<h2 style=\"page-break-before: always\">Facts</h2>\n") + legendHtml();
+        for (const FactGrid &grid : progress.factGrids()) {
+            html += QStringLiteral("<h3>%1</h3>\n<p>Rows: %2. Columns: %3.</p>\n")
+                        .arg(FactGrid::modeName(grid.kind()), FactGrid::rowTitle(grid.kind()),
+                             FactGrid::columnTitle(grid.kind()));
+            html += gridHtml(grid);
+        }
+    }
+    return html + QStringLiteral("</body></html>\n");
+}
+
+} // namespace ProgressExport

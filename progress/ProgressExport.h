@@ -1,0 +1,23 @@
+#pragma once
+
+#include "progress/ChildProgress.h"
+
+#include <QByteArray>
+#include <QString>
+
+// The files a parent can take away: the tests and the answers as CSV, and the printable report
+// as HTML for the PDF writer and the printer.
+namespace ProgressExport {
+
+// One record per test, oldest first; dates as the history stores them (ISO 8601 with the UTC
+// offset), numbers with a point for the decimals, empty fields where a test has no value.
+QByteArray testsCsv(const ChildProgress &progress);
+// One record per answer, in the order they were checked.
+QByteArray answersCsv(const ChildProgress &progress);
+
+// The report: the child and period, a summary per mode, the tests table and the fact grids in
+// colour with their legend.
+QString reportHtml(const QString &childName, const QString &periodText,
+                   const ChildProgress &progress);
+
+} // namespace ProgressExport

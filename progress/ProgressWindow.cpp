@@ -1,0 +1,495 @@
+#include "progress/ProgressWindow.h"
+#include "ui_ProgressWindow.h"
+
+#include "platform/Dialogs.h"
+#include "progress/DisplayText.h"
+#include "progress/FactGridModel.h"
+#include "progress/HistoryWatcher.h"
+#include "progress/PrintDialog.h"
+#include "progress/ProgressExport.h"
+#include "progress/SaveDialog.h"
+#include "progress/TestsTableModel.h"
+#include "progress/TrendChart.h"
+#include "progress/WallClock.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QIcon>
+#include <QLocale>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QSaveFile>
+#include <QSortFilterProxyModel>
+#include <QStandardPaths>
+#include <QTextDocument>
+
+namespace {
+
+const QString childKeySetting = QStringLiteral("Choices/Child");
+const QString periodSetting = QStringLiteral("Choices/Period");
+const QString viewSetting = QStringLiteral("Choices/View");
+const QString geometrySetting = QStringLiteral("Window/Geometry");
+
+// The grid's cells are square and just wide enough for three digits in the header, so the times
+// tables up to 30 x 30 show whole in a full-screen window and scroll in a smaller one.
+constexpr int factCellSize = 30;
+
+QString fileNamePart(QString text)
+{
+    static const QString unsafe = QStringLiteral("/\\:*?\"<>|");
+    for (QChar &c : text) {
+        if (unsafe.contains(c) || c.isNull() || c.unicode() < 0x20)
+            c = QLatin1Char('_');
+    }
+    return text.trimmed();
+}
+
+QPageSize localPageSize()
+{
+    return QLocale().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize(QPageSize::Letter)
+                                                                      : QPageSize(QPageSize::A4);
+}
+
+} // namespace
+
+ProgressWindow::ProgressWindow(ProgressPlatform &platform, const QString &historyPath,
+                               QWidget *parent)
+    : QMainWindow(parent), m_ui(std::make_unique<Ui::ProgressWindow>()), m_platform(platform),
+      m_settings(platform.settingsPath, QSettings::IniFormat), m_reader(historyPath)
+{
+    m_ui->setupUi(this);
+    setWindowIcon(QIcon(QStringLiteral(":/ZizodAved.png")));
+
+    m_testsModel = new TestsTableModel(this);
+    m_testsSorted = new QSortFilterProxyModel(this);
+    m_testsSorted->setObjectName(QStringLiteral("testsSorted"));
+    m_testsSorted->setSourceModel(m_testsModel);
+    m_testsSorted->setSortRole(TestsTableModel::SortRole);
+    m_ui->testsTable->setModel(m_testsSorted);
+    m_ui->testsTable->verticalHeader()->hide();
+    m_ui->testsTable->horizontalHeader()->setStretchLastSection(true);
+    // Sizing the columns to their contents looks at a sample of rows, not at years of tests.
+    m_ui->testsTable->horizontalHeader()->setResizeContentsPrecision(50);
+    m_ui->testsTable->sortByColumn(0, Qt::DescendingOrder);
+
+    m_factModel = new FactGridModel(this);
+    m_ui->factGrid->setModel(m_factModel);
+    for (QHeaderView *header :
+         {m_ui->factGrid->horizontalHeader(), m_ui->factGrid->verticalHeader()}) {
+        header->setSectionResizeMode(QHeaderView::Fixed);
+        header->setDefaultSectionSize(factCellSize);
+        header->setMinimumSectionSize(factCellSize);
+        header->setDefaultAlignment(Qt::AlignCenter);
+    }
+
+    for (Period period : Periods::all)
+        m_ui->periodChooser->addItem(Periods::title(period), Periods::key(period));
+
+    setUpLegend();
+    setUpActions();
+    restoreChoices();
+
+    connect(m_ui->childChooser, &QComboBox::currentIndexChanged, this, [this] {
+        if (m_filling)
+            return;
+        rememberChoices();
+        showChild();
+    });
+    connect(m_ui->periodChooser, &QComboBox::currentIndexChanged, this, [this] {
+        if (m_filling)
+            return;
+        rememberChoices();
+        showChild();
+    });
+    connect(m_ui->factModeChooser, &QComboBox::currentIndexChanged, this,
+            &ProgressWindow::showFactGrid);
+    connect(m_ui->views, &QTabWidget::currentChanged, this, &ProgressWindow::rememberChoices);
+
+    m_watcher = new HistoryWatcher(historyPath, this);
+    connect(m_watcher, &HistoryWatcher::changed, this, &ProgressWindow::historyChanged);
+
+    refresh();
+}
+
+ProgressWindow::~ProgressWindow() = default;
+
+void ProgressWindow::setUpActions()
+{
+    // The platform's own keys for these, led by the ones every desktop knows: some platform
+    // themes define no quit key at all.
+    const auto standardKeys = [](QAction *action, QKeySequence::StandardKey key,
+                                 const QKeySequence &primary) {
+        QList<QKeySequence> keys = QKeySequence::keyBindings(key);
+        keys.removeAll(primary);
+        keys.prepend(primary);
+        action->setShortcuts(keys);
+    };
+    standardKeys(m_ui->actionQuit, QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q));
+    standardKeys(m_ui->actionPrint, QKeySequence::Print, QKeySequence(Qt::CTRL | Qt::Key_P));
+    standardKeys(m_ui->actionRefresh, QKeySequence::Refresh, QKeySequence(Qt::Key_F5));
+    connect(m_ui->actionQuit, &QAction::triggered, this, &QWidget::close);
+    connect(m_ui->actionRefresh, &QAction::triggered, this, &ProgressWindow::refresh);
+    connect(m_ui->actionExportTestsCsv, &QAction::triggered, this, [this] { exportCsv(false); });
+    connect(m_ui->actionExportAnswersCsv, &QAction::triggered, this, [this] { exportCsv(true); });
+    connect(m_ui->actionExportPdf, &QAction::triggered, this, &ProgressWindow::exportPdf);
+    connect(m_ui->actionPrint, &QAction::triggered, this, &ProgressWindow::print);
+
+    // Each view's action shows its tab and puts the keyboard on what it shows.
+    const struct
+    {
+        QAction *action;
+        QWidget *tab;
+        QWidget *focus;
+    } views[] = {{m_ui->actionShowTests, m_ui->testsTab, m_ui->testsTable},
+                 {m_ui->actionShowTrends, m_ui->trendsTab, m_ui->trendsScroll},
+                 {m_ui->actionShowFacts, m_ui->factsTab, m_ui->factGrid}};
+    for (const auto &view : views) {
+        connect(view.action, &QAction::triggered, this, [this, view] {
+            m_ui->views->setCurrentWidget(view.tab);
+            if (view.focus->isVisible())
+                view.focus->setFocus(Qt::ShortcutFocusReason);
+        });
+    }
+}
+
+void ProgressWindow::setUpLegend()
+{
+    const std::pair<QLabel *, FactState> entries[] = {
+        {m_ui->legendFluent, FactState::Fluent},
+        {m_ui->legendLearning, FactState::Learning},
+        {m_ui->legendNeedsPractice, FactState::NeedsPractice},
+        {m_ui->legendNotYetMet, FactState::NotYetMet}};
+    for (const auto &[label, state] : entries) {
+        label->setTextFormat(Qt::RichText);
+        label->setText(QStringLiteral("<span style=\"background-color:%1; color:#000000\">"
+                                      "&nbsp;%2&nbsp;</span>&nbsp;%3")
+                           .arg(DisplayText::stateColour(state), Fluency::symbol(state),
+                                Fluency::explanation(state).toHtmlEscaped()));
+        label->setAccessibleName(Fluency::symbol(state) + QLatin1Char(' ') +
+                                 Fluency::explanation(state));
+    }
+}
+
+void ProgressWindow::restoreChoices()
+{
+    restoreGeometry(m_settings.value(geometrySetting).toByteArray());
+    const Period period =
+        Periods::fromKey(m_settings.value(periodSetting).toString(), Period::Last30Days);
+    m_filling = true;
+    m_ui->periodChooser->setCurrentIndex(
+        m_ui->periodChooser->findData(Periods::key(period), Qt::UserRole, Qt::MatchExactly));
+    const int view = m_settings.value(viewSetting, 0).toInt();
+    if (view >= 0 && view < m_ui->views->count())
+        m_ui->views->setCurrentIndex(view);
+    m_filling = false;
+}
+
+void ProgressWindow::rememberChoices()
+{
+    if (m_filling)
+        return;
+    if (m_ui->childChooser->currentIndex() >= 0)
+        m_settings.setValue(childKeySetting, currentChildKey());
+    m_settings.setValue(periodSetting, Periods::key(currentPeriod()));
+    m_settings.setValue(viewSetting, m_ui->views->currentIndex());
+    m_settings.sync();
+}
+
+QString ProgressWindow::currentChildKey() const
+{
+    return m_ui->childChooser->currentData().toString();
+}
+
+Period ProgressWindow::currentPeriod() const
+{
+    return Periods::fromKey(m_ui->periodChooser->currentData().toString(), Period::Last30Days);
+}
+
+void ProgressWindow::refresh()
+{
+    if (!m_reader.open()) {
+        showProblem(m_reader.problem());
+        return;
+    }
+    if (loadChildren())
+        showChild();
+}
+
+bool ProgressWindow::loadChildren()
+{
+    m_dataVersion = m_reader.dataVersion();
+    const std::optional<QList<ChildEntry>> children = m_reader.children();
+    if (!children) {
+        showProblem(m_reader.problem());
+        return false;
+    }
+    if (children->isEmpty()) {
+        showProblem(QStringLiteral("No answers recorded yet."));
+        return false;
+    }
+    // The child shown stays the same through a refresh; the first time, the remembered one.
+    const QString wanted = m_ui->childChooser->count() > 0
+                               ? currentChildKey()
+                               : m_settings.value(childKeySetting).toString();
+    m_filling = true;
+    m_ui->childChooser->clear();
+    int chosen = 0;
+    for (const ChildEntry &child : *children) {
+        if (child.key == wanted)
+            chosen = m_ui->childChooser->count();
+        m_ui->childChooser->addItem(DisplayText::childName(child.name), child.key);
+    }
+    m_ui->childChooser->setCurrentIndex(chosen);
+    m_filling = false;
+
+    m_ui->pages->setCurrentWidget(m_ui->contentPage);
+    for (QAction *action : {m_ui->actionExportTestsCsv, m_ui->actionExportAnswersCsv,
+                            m_ui->actionExportPdf, m_ui->actionPrint})
+        action->setEnabled(true);
+    return true;
+}
+
+void ProgressWindow::showProblem(const QString &text)
+{
+    QString message = text;
+    if (m_reader.state() == HistoryReader::State::NoHistory) {
+        message += QStringLiteral("\n\nBexo's Math keeps every answer in %1. This window fills "
+                                  "in by itself once the first answer is checked.")
+                       .arg(QDir::toNativeSeparators(m_reader.path()));
+    }
+    m_ui->historyMessage->setText(message);
+    m_ui->pages->setCurrentWidget(m_ui->messagePage);
+    m_filling = true;
+    m_ui->childChooser->clear();
+    m_filling = false;
+    m_progress = ChildProgress();
+    for (QAction *action : {m_ui->actionExportTestsCsv, m_ui->actionExportAnswersCsv,
+                            m_ui->actionExportPdf, m_ui->actionPrint})
+        action->setEnabled(false);
+}
+
+void ProgressWindow::showChild()
+{
+    const std::optional<ChildHistory> history =
+        m_reader.history(currentChildKey(), periodStartMs());
+    if (!history) {
+        showProblem(m_reader.problem());
+        return;
+    }
+    m_progress = ChildProgress(*history);
+    showTests();
+    showTrends();
+    showFacts();
+    statusBar()->showMessage(
+        tr("%1: %n test(s)", nullptr, int(m_progress.tests().size())).arg(childName()) +
+        tr(", %n answer(s)", nullptr, int(m_progress.answers().size())));
+}
+
+void ProgressWindow::showTests()
+{
+    const bool first = m_testsModel->rowCount() == 0;
+    m_testsModel->setTests(m_progress.tests());
+    if (m_progress.tests().isEmpty()) {
+        m_ui->testsStack->setCurrentWidget(m_ui->testsEmptyPage);
+        return;
+    }
+    m_ui->testsStack->setCurrentWidget(m_ui->testsTable);
+    if (first)
+        m_ui->testsTable->resizeColumnsToContents();
+}
+
+void ProgressWindow::showTrends()
+{
+    // The charts are rebuilt rather than updated: a chart per mode, and the modes met change.
+    const QList<TrendChart *> old =
+        m_ui->trendsCharts->findChildren<TrendChart *>(Qt::FindDirectChildrenOnly);
+    qDeleteAll(old);
+    // One time axis for every chart: the period up to now, or for all of it, from the first
+    // test on.
+    qint64 from = periodStartMs();
+    const qint64 to = m_platform.clock.now().toMSecsSinceEpoch();
+    if (currentPeriod() == Period::All && !m_progress.tests().isEmpty())
+        from = m_progress.tests().constFirst().test.startedMs;
+    for (const ChildProgress::Trend &trend : m_progress.trends())
+        m_ui->trendsLayout->addWidget(new TrendChart(trend, from, to, m_ui->trendsCharts));
+    m_ui->trendsStack->setCurrentWidget(m_progress.trends().isEmpty() ? m_ui->trendsEmptyPage
+                                                                      : m_ui->trendsScroll);
+}
+
+void ProgressWindow::showFacts()
+{
+    const QString mode = m_ui->factModeChooser->currentText();
+    const QSignalBlocker blocker(m_ui->factModeChooser);
+    m_ui->factModeChooser->clear();
+    int chosen = 0;
+    for (const FactGrid &grid : m_progress.factGrids()) {
+        if (FactGrid::modeName(grid.kind()) == mode)
+            chosen = m_ui->factModeChooser->count();
+        m_ui->factModeChooser->addItem(FactGrid::modeName(grid.kind()));
+    }
+    m_ui->factModeChooser->setEnabled(!m_progress.factGrids().isEmpty());
+    m_ui->factModeChooser->setCurrentIndex(m_progress.factGrids().isEmpty() ? -1 : chosen);
+    showFactGrid(m_ui->factModeChooser->currentIndex());
+}
+
+void ProgressWindow::showFactGrid(int index)
+{
+    if (index < 0 || index >= m_progress.factGrids().size()) {
+        m_factModel->setGrid(FactGrid());
+        m_ui->factAxes->clear();
+        m_ui->factsStack->setCurrentWidget(m_ui->factsEmptyPage);
+        return;
+    }
+    const FactGrid &grid = m_progress.factGrids()[index];
+    m_factModel->setGrid(grid);
+    const QString axes =
+        tr("Rows: %1. Columns: %2.")
+            .arg(FactGrid::rowTitle(grid.kind()), FactGrid::columnTitle(grid.kind()));
+    m_ui->factAxes->setText(axes);
+    m_ui->factGrid->setAccessibleDescription(FactGrid::modeName(grid.kind()) +
+                                             QStringLiteral(". ") + axes);
+    m_ui->factsStack->setCurrentWidget(m_ui->factGrid);
+}
+
+void ProgressWindow::historyChanged()
+{
+    if (m_reader.state() != HistoryReader::State::Ready || !QFileInfo::exists(m_reader.path())) {
+        refresh();
+        return;
+    }
+    const std::optional<qint64> version = m_reader.dataVersion();
+    if (version && version == m_dataVersion)
+        return;
+    if (loadChildren())
+        showChild();
+}
+
+void ProgressWindow::closeEvent(QCloseEvent *event)
+{
+    m_settings.setValue(geometrySetting, saveGeometry());
+    m_settings.sync();
+    QMainWindow::closeEvent(event);
+}
+
+qint64 ProgressWindow::periodStartMs() const
+{
+    return Periods::startMs(currentPeriod(), m_platform.clock.now());
+}
+
+QString ProgressWindow::childName() const
+{
+    return m_ui->childChooser->currentText();
+}
+
+QString ProgressWindow::periodText() const
+{
+    const Period period = currentPeriod();
+    if (period == Period::All)
+        return tr("all tests recorded");
+    const QDateTime now = m_platform.clock.now();
+    return tr("%1, %2 to %3")
+        .arg(Periods::title(period), DisplayText::date(Periods::startMs(period, now)),
+             DisplayText::date(now.toMSecsSinceEpoch()));
+}
+
+QString ProgressWindow::suggestedPath(const QString &what, const QString &suffix) const
+{
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = QDir::homePath();
+    const QString name = fileNamePart(m_ui->childChooser->currentText());
+    const QString date = DisplayText::date(m_platform.clock.now().toMSecsSinceEpoch());
+    return folder + QLatin1Char('/') + QStringLiteral("%1 %2 %3.%4").arg(name, what, date, suffix);
+}
+
+void ProgressWindow::exportCsv(bool answers)
+{
+    const QString path = m_platform.saveDialog.saveFileName(
+        this, answers ? tr("Export Answers as CSV") : tr("Export Tests as CSV"),
+        suggestedPath(answers ? QStringLiteral("answers") : QStringLiteral("tests"),
+                      QStringLiteral("csv")),
+        tr("CSV files (*.csv)"));
+    if (path.isEmpty())
+        return;
+    QByteArray bytes;
+    if (answers) {
+        // The views read the answers without their ISO times; the file has them.
+        const std::optional<ChildHistory> full = m_reader.history(
+            currentChildKey(), periodStartMs(), HistoryReader::AnswerTimes::Included);
+        if (!full) {
+            reportFailure(m_reader.problem());
+            return;
+        }
+        bytes = ProgressExport::answersCsv(ChildProgress(*full));
+    } else {
+        bytes = ProgressExport::testsCsv(m_progress);
+    }
+    // QSaveFile: a failed export leaves any earlier file of that name as it was.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        reportFailure(tr("The file %1 could not be saved: %2.")
+                          .arg(QDir::toNativeSeparators(path), file.errorString()));
+        return;
+    }
+    statusBar()->showMessage(tr("Saved %1").arg(QDir::toNativeSeparators(path)));
+}
+
+void ProgressWindow::exportPdf()
+{
+    const QString path = m_platform.saveDialog.saveFileName(
+        this, tr("Export Report as PDF"), suggestedPath(tr("progress"), QStringLiteral("pdf")),
+        tr("PDF files (*.pdf)"));
+    if (path.isEmpty())
+        return;
+    QSaveFile file(path);
+    bool written = file.open(QIODevice::WriteOnly);
+    if (written) {
+        QPdfWriter writer(&file);
+        writer.setTitle(tr("Bexo's Math Progress: %1").arg(childName()));
+        writer.setCreator(tr("Bexo's Math Progress"));
+        writer.setPageSize(localPageSize());
+        writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+        written = renderReport(writer);
+    }
+    if (!written || !file.commit()) {
+        reportFailure(tr("The report %1 could not be saved: %2.")
+                          .arg(QDir::toNativeSeparators(path), file.errorString()));
+        return;
+    }
+    statusBar()->showMessage(tr("Saved %1").arg(QDir::toNativeSeparators(path)));
+}
+
+void ProgressWindow::print()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(tr("Bexo's Math Progress: %1").arg(childName()));
+    printer.setPageSize(localPageSize());
+    if (!m_platform.printDialog.choosePrinter(printer, this))
+        return;
+    if (!renderReport(printer)) {
+        reportFailure(tr("The report could not be printed."));
+        return;
+    }
+    statusBar()->showMessage(tr("Sent the report to %1")
+                                 .arg(printer.printerName().isEmpty() ? printer.outputFileName()
+                                                                      : printer.printerName()));
+}
+
+bool ProgressWindow::renderReport(QPagedPaintDevice &device)
+{
+    QTextDocument document;
+    document.setHtml(ProgressExport::reportHtml(childName(), periodText(), m_progress));
+    // Laid out on the page's printable area in the document's own 96-per-inch units. Left to
+    // itself, print() lays an unpaginated document out on about two thirds of the page width.
+    constexpr int documentDpi = 96;
+    document.setDocumentMargin(0);
+    document.setPageSize(device.pageLayout().paintRectPixels(documentDpi).size());
+    document.print(&device);
+    return document.pageCount() > 0;
+}
+
+void ProgressWindow::reportFailure(const QString &text)
+{
+    m_platform.dialogs.message(text, MessageButtons::Ok, MessageIcon::Exclamation, windowTitle());
+}

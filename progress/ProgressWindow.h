@@ -1,0 +1,83 @@
+#pragma once
+
+#include "progress/ChildProgress.h"
+#include "progress/HistoryReader.h"
+#include "progress/Period.h"
+#include "progress/ProgressPlatform.h"
+
+#include <QMainWindow>
+#include <QSettings>
+
+#include <memory>
+
+class FactGridModel;
+class HistoryWatcher;
+class QPagedPaintDevice;
+class QSortFilterProxyModel;
+class TestsTableModel;
+
+namespace Ui {
+class ProgressWindow;
+}
+
+// The progress program's window: a child and a period to choose, and the child's tests, trends
+// and fact grids for that period, kept up to date while the practice program records answers.
+// It only ever reads the history.
+class ProgressWindow : public QMainWindow
+{
+    Q_OBJECT
+public:
+    ProgressWindow(ProgressPlatform &platform, const QString &historyPath,
+                   QWidget *parent = nullptr);
+    ~ProgressWindow() override;
+
+    // Reopens the history and shows it afresh, keeping the child, period and view chosen.
+    void refresh();
+
+    // What the views show now.
+    const ChildProgress &progress() const { return m_progress; }
+    QString currentChildKey() const;
+    Period currentPeriod() const;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void setUpActions();
+    void setUpLegend();
+    void restoreChoices();
+    // Reads the list of children and shows the one chosen; false when the history cannot be
+    // shown (the reason is on the message page).
+    bool loadChildren();
+    void showChild();
+    void showTests();
+    void showTrends();
+    void showFacts();
+    void showFactGrid(int index);
+    void showProblem(const QString &text);
+    void historyChanged();
+    void rememberChoices();
+
+    qint64 periodStartMs() const;
+    QString childName() const;
+    QString periodText() const;
+    QString suggestedPath(const QString &what, const QString &suffix) const;
+    void exportCsv(bool answers);
+    void exportPdf();
+    void print();
+    bool renderReport(QPagedPaintDevice &device);
+    void reportFailure(const QString &text);
+
+    std::unique_ptr<Ui::ProgressWindow> m_ui;
+    ProgressPlatform &m_platform;
+    QSettings m_settings;
+    HistoryReader m_reader;
+    HistoryWatcher *m_watcher = nullptr;
+    std::optional<qint64> m_dataVersion;
+    ChildProgress m_progress;
+    TestsTableModel *m_testsModel = nullptr;
+    QSortFilterProxyModel *m_testsSorted = nullptr;
+    FactGridModel *m_factModel = nullptr;
+    // While the choosers are filled by the program, their change signals are not the user's.
+    bool m_filling = false;
+};

@@ -1,0 +1,87 @@
+#include "progress/TestsTableModel.h"
+
+#include "progress/DisplayText.h"
+
+namespace {
+
+enum Column { Started, Mode, Problems, Right, Wrong, Percentage, TimeTaken, Median };
+
+QVariant sortValue(const ChildProgress::TestRow &row, int column)
+{
+    switch (column) {
+    case Started:
+        return row.test.startedMs;
+    case Mode:
+        return row.test.mode;
+    case Problems:
+        return row.answered;
+    case Right:
+        return row.right;
+    case Wrong:
+        return row.wrong;
+    case Percentage:
+        return row.percentage.value_or(-1.0);
+    case TimeTaken:
+        // Unfinished tests, which have no time, sort before the quickest finished one.
+        return row.test.finished ? row.test.elapsedSeconds : -1.0;
+    case Median:
+        return row.medianSeconds.value_or(-1.0);
+    }
+    return QVariant();
+}
+
+} // namespace
+
+void TestsTableModel::setTests(const QList<ChildProgress::TestRow> &tests)
+{
+    beginResetModel();
+    m_tests = tests;
+    m_cells.clear();
+    m_cells.reserve(tests.size());
+    for (const ChildProgress::TestRow &row : tests)
+        m_cells.append(DisplayText::testCells(row));
+    endResetModel();
+}
+
+int TestsTableModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_tests.size());
+}
+
+int TestsTableModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(DisplayText::testColumns().size());
+}
+
+QVariant TestsTableModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_tests.size())
+        return QVariant();
+    const ChildProgress::TestRow &row = m_tests[index.row()];
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::AccessibleTextRole:
+        return m_cells[index.row()].value(index.column());
+    case SortRole:
+        return sortValue(row, index.column());
+    case Qt::TextAlignmentRole:
+        if (index.column() == Started || index.column() == Mode || index.column() == TimeTaken)
+            return QVariant(Qt::AlignLeft | Qt::AlignVCenter);
+        return QVariant(Qt::AlignRight | Qt::AlignVCenter);
+    case Qt::ToolTipRole:
+        if (!row.test.finished)
+            return tr("Not finished: %1 of %2 problems answered")
+                .arg(row.answered)
+                .arg(row.test.problemsPlanned);
+        return QVariant();
+    default:
+        return QVariant();
+    }
+}
+
+QVariant TestsTableModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
+        return DisplayText::testColumns().value(section);
+    return QAbstractTableModel::headerData(section, orientation, role);
+}

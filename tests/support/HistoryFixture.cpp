@@ -1,0 +1,240 @@
+#include "HistoryFixture.h"
+
+#include "practice/Scoring.h"
+
+#include <QAtomicInt>
+#include <QDateTime>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+
+namespace {
+
+QString nextConnectionName()
+{
+    static QAtomicInt counter;
+    return QStringLiteral("HistoryFixture-%1").arg(counter.fetchAndAddRelaxed(1));
+}
+
+bool run(QSqlQuery &query, const char *what)
+{
+    if (query.exec())
+        return true;
+    qWarning("HistoryFixture: %s failed: %s", what, qPrintable(query.lastError().text()));
+    return false;
+}
+
+// A null QString binds as SQL NULL; the columns want the empty text.
+QString text(const QString &value)
+{
+    return value.isNull() ? QStringLiteral("") : value;
+}
+
+QVariant nullable(bool present, const QVariant &value)
+{
+    return present ? value : QVariant();
+}
+
+} // namespace
+
+HistoryFixture::HistoryFixture(const QString &path)
+    : m_connection(nextConnectionName()), m_path(path)
+{
+    QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
+    database.setDatabaseName(path);
+    if (!database.open())
+        qWarning("HistoryFixture: cannot open %s: %s", qPrintable(path),
+                 qPrintable(database.lastError().text()));
+    else
+        createSchema(database);
+}
+
+HistoryFixture::~HistoryFixture()
+{
+    m_insertTest.reset();
+    m_insertAnswer.reset();
+    {
+        QSqlDatabase database = QSqlDatabase::database(m_connection, false);
+        database.close();
+    }
+    QSqlDatabase::removeDatabase(m_connection);
+}
+
+bool HistoryFixture::createSchema(QSqlDatabase &database)
+{
+    static const char *const statements[] = {
+        "PRAGMA journal_mode = WAL",
+        "CREATE TABLE IF NOT EXISTS tests ("
+        " id INTEGER PRIMARY KEY,"
+        " child_name TEXT NOT NULL,"
+        " child_key TEXT NOT NULL,"
+        " mode TEXT NOT NULL,"
+        " started_at TEXT NOT NULL,"
+        " started_ms INTEGER NOT NULL,"
+        " problems_planned INTEGER NOT NULL,"
+        " ended_at TEXT,"
+        " ended_ms INTEGER,"
+        " problems_answered INTEGER,"
+        " right_count INTEGER,"
+        " wrong_count INTEGER,"
+        " percentage REAL,"
+        " time_taken TEXT,"
+        " elapsed_seconds REAL)",
+        "CREATE TABLE IF NOT EXISTS answers ("
+        " id INTEGER PRIMARY KEY,"
+        " test_id INTEGER NOT NULL REFERENCES tests(id),"
+        " problem_number INTEGER NOT NULL,"
+        " operand1 TEXT NOT NULL,"
+        " sign TEXT NOT NULL,"
+        " operand2 TEXT NOT NULL,"
+        " typed TEXT NOT NULL,"
+        " expected REAL NOT NULL,"
+        " correct INTEGER NOT NULL,"
+        " shown_at TEXT NOT NULL,"
+        " checked_at TEXT NOT NULL,"
+        " checked_ms INTEGER NOT NULL,"
+        " response_ms INTEGER NOT NULL)",
+        "CREATE INDEX IF NOT EXISTS tests_by_child ON tests(child_key, started_ms)",
+        "CREATE INDEX IF NOT EXISTS tests_by_child_mode ON tests(child_key, mode, started_ms)",
+        "CREATE INDEX IF NOT EXISTS answers_by_test ON answers(test_id, problem_number)",
+        "PRAGMA user_version = 1",
+    };
+    QSqlQuery query(database);
+    for (const char *statement : statements) {
+        if (!query.exec(QString::fromLatin1(statement))) {
+            qWarning("HistoryFixture: %s: %s", statement, qPrintable(query.lastError().text()));
+            return false;
+        }
+    }
+    return true;
+}
+
+QString HistoryFixture::isoText(qint64 msSinceEpoch)
+{
+    const QDateTime local = QDateTime::fromMSecsSinceEpoch(msSinceEpoch);
+    return local.toOffsetFromUtc(local.offsetFromUtc()).toString(Qt::ISODate);
+}
+
+HistoryFixture::Answer HistoryFixture::answer(const QString &first, const QString &sign,
+                                              const QString &second, double expected,
+                                              const QString &typed, qint64 responseMs,
+                                              qint64 checkedMs)
+{
+    Answer answer;
+    answer.operand1 = first;
+    answer.sign = sign;
+    answer.operand2 = second;
+    answer.expected = expected;
+    answer.typed = typed;
+    answer.correct = typed.toDouble() == expected;
+    answer.responseMs = responseMs;
+    answer.checkedMs = checkedMs;
+    answer.shownMs = checkedMs - responseMs;
+    return answer;
+}
+
+qint64 HistoryFixture::addTest(const Test &test)
+{
+    if (!m_insertTest) {
+        m_insertTest = std::make_unique<QSqlQuery>(database());
+        m_insertTest->prepare(
+            QStringLiteral("INSERT INTO tests (child_name, child_key, mode, started_at, "
+                           "started_ms, problems_planned,"
+                           " ended_at, ended_ms, problems_answered, right_count, wrong_count, "
+                           "percentage, time_taken,"
+                           " elapsed_seconds) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    }
+    QSqlQuery &query = *m_insertTest;
+    const QString name = text(test.childName.trimmed());
+    query.addBindValue(name);
+    query.addBindValue(text(name.toCaseFolded()));
+    query.addBindValue(text(test.mode));
+    query.addBindValue(isoText(test.startedMs));
+    query.addBindValue(test.startedMs);
+    query.addBindValue(test.problemsPlanned);
+    const bool done = test.finished;
+    query.addBindValue(nullable(done, isoText(test.endedMs)));
+    query.addBindValue(nullable(done, test.endedMs));
+    query.addBindValue(nullable(done, test.problemsAnswered));
+    query.addBindValue(nullable(done, test.right));
+    query.addBindValue(nullable(done, test.wrong));
+    query.addBindValue(nullable(done, test.percentage));
+    query.addBindValue(nullable(done, text(test.timeTaken)));
+    query.addBindValue(nullable(done, test.elapsedSeconds));
+    if (!run(query, "adding a test"))
+        return -1;
+    return query.lastInsertId().toLongLong();
+}
+
+qint64 HistoryFixture::addAnswer(qint64 testId, const Answer &answer)
+{
+    if (!m_insertAnswer) {
+        m_insertAnswer = std::make_unique<QSqlQuery>(database());
+        m_insertAnswer->prepare(
+            QStringLiteral("INSERT INTO answers (test_id, problem_number, operand1, sign, "
+                           "operand2, typed, expected,"
+                           " correct, shown_at, checked_at, checked_ms, response_ms)"
+                           " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    }
+    QSqlQuery &query = *m_insertAnswer;
+    query.addBindValue(testId);
+    query.addBindValue(answer.problemNumber);
+    query.addBindValue(text(answer.operand1));
+    query.addBindValue(text(answer.sign));
+    query.addBindValue(text(answer.operand2));
+    query.addBindValue(text(answer.typed));
+    query.addBindValue(answer.expected);
+    query.addBindValue(answer.correct ? 1 : 0);
+    query.addBindValue(isoText(answer.shownMs));
+    query.addBindValue(isoText(answer.checkedMs));
+    query.addBindValue(answer.checkedMs);
+    query.addBindValue(answer.responseMs);
+    if (!run(query, "adding an answer"))
+        return -1;
+    return query.lastInsertId().toLongLong();
+}
+
+qint64 HistoryFixture::addFinishedTest(const QString &childName, const QString &mode,
+                                       qint64 startedMs, const QList<Answer> &answers)
+{
+    Test test;
+    test.childName = childName;
+    test.mode = mode;
+    test.startedMs = startedMs;
+    test.problemsPlanned = int(answers.size());
+    test.problemsAnswered = int(answers.size());
+    for (const Answer &answer : answers)
+        (answer.correct ? test.right : test.wrong) += 1;
+    test.endedMs = answers.isEmpty() ? startedMs : answers.back().checkedMs;
+    test.percentage = Scoring::percentCorrect(test.right, test.problemsAnswered);
+    test.elapsedSeconds = double(test.endedMs - startedMs) / 1000.0;
+    test.timeTaken = Scoring::timePhrase(float(test.elapsedSeconds));
+    const qint64 id = addTest(test);
+    for (const Answer &answer : answers)
+        addAnswer(id, answer);
+    return id;
+}
+
+bool HistoryFixture::begin()
+{
+    return database().transaction();
+}
+
+bool HistoryFixture::commit()
+{
+    return database().commit();
+}
+
+bool HistoryFixture::exec(const QString &sql)
+{
+    QSqlQuery query(database());
+    if (query.exec(sql))
+        return true;
+    qWarning("HistoryFixture: %s: %s", qPrintable(sql), qPrintable(query.lastError().text()));
+    return false;
+}
+
+QSqlDatabase HistoryFixture::database() const
+{
+    return QSqlDatabase::database(m_connection, false);
+}

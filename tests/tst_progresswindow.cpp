@@ -1,0 +1,673 @@
+#include "progress/DisplayText.h"
+#include "progress/FactGridModel.h"
+#include "progress/HistoryReader.h"
+#include "progress/ProgressWindow.h"
+#include "progress/TrendChart.h"
+
+#include "support/HistoryFixture.h"
+#include "support/ProgressFakes.h"
+#include "support/SampleHistory.h"
+#include "support/ScriptedDialogs.h"
+
+#include <QAccessible>
+#include <QAccessibleInterface>
+#include <QAction>
+#include <QComboBox>
+#include <QDateTimeAxis>
+#include <QFile>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QSettings>
+#include <QStackedWidget>
+#include <QStandardPaths>
+#include <QTableView>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QXYSeries>
+
+Q_DECLARE_METATYPE(FactState)
+
+namespace {
+
+// A progress window over a history file, a settings file and fakes in a temporary folder.
+struct WindowFixture
+{
+    WindowFixture()
+    {
+        clock.time = SampleHistory::now();
+        printDialog.outputFile = file(QStringLiteral("printed.pdf"));
+    }
+    ~WindowFixture() { delete window; }
+
+    QString file(const QString &name) const { return folder.filePath(name); }
+    QString historyPath() const { return file(QStringLiteral("data/history.sqlite")); }
+
+    void writeSample()
+    {
+        QDir(folder.path()).mkpath(QStringLiteral("data"));
+        HistoryFixture fixture(historyPath());
+        SampleHistory::write(fixture);
+    }
+
+    ProgressWindow *open()
+    {
+        delete window;
+        window = new ProgressWindow(platform, historyPath());
+        return window;
+    }
+
+    template <typename T = QWidget> T *child(const QString &name) const
+    {
+        T *found = window->findChild<T *>(name);
+        if (!found)
+            qFatal("no widget named %s", qPrintable(name));
+        return found;
+    }
+
+    void choose(const QString &chooser, const QString &text)
+    {
+        auto *box = child<QComboBox>(chooser);
+        const int index = box->findText(text);
+        if (index < 0)
+            qFatal("%s has no item %s", qPrintable(chooser), qPrintable(text));
+        box->setCurrentIndex(index);
+    }
+
+    QStringList items(const QString &chooser) const
+    {
+        QStringList texts;
+        auto *box = child<QComboBox>(chooser);
+        for (int i = 0; i < box->count(); ++i)
+            texts.append(box->itemText(i));
+        return texts;
+    }
+
+    QString cell(const QString &view, int row, int column, int role = Qt::DisplayRole) const
+    {
+        const QAbstractItemModel *model = child<QTableView>(view)->model();
+        return model->data(model->index(row, column), role).toString();
+    }
+
+    // The text a screen reader gets for a cell of a table view.
+    QString accessibleCell(const QString &view, int row, int column) const
+    {
+        QAccessibleInterface *table =
+            QAccessible::queryAccessibleInterface(child<QTableView>(view));
+        if (!table || !table->tableInterface())
+            return QStringLiteral("<no accessible table>");
+        QAccessibleInterface *found = table->tableInterface()->cellAt(row, column);
+        return found ? found->text(QAccessible::Name) : QStringLiteral("<no cell>");
+    }
+
+    bool showsPage(const QString &stack, const QString &page) const
+    {
+        return child<QStackedWidget>(stack)->currentWidget()->objectName() == page;
+    }
+
+    QTemporaryDir folder;
+    ScriptedDialogs dialogs;
+    FakeWallClock clock;
+    ScriptedSaveDialog saveDialog;
+    ScriptedPrintDialog printDialog;
+    ProgressPlatform platform{dialogs, clock, saveDialog, printDialog,
+                              file(QStringLiteral("config/ZizodAvedProgress.ini"))};
+    ProgressWindow *window = nullptr;
+};
+
+// Pages in a PDF file: its page objects, not the page tree's /Pages node.
+int pdfPages(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray bytes = file.readAll();
+    if (!bytes.startsWith("%PDF-"))
+        return -1;
+    static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?![a-zA-Z])"));
+    return int(QString::fromLatin1(bytes).count(page));
+}
+
+} // namespace
+
+// The progress window over fixture histories: what each view shows, the remembered choices,
+// the exports, printing, the live refresh and the keyboard.
+class tst_ProgressWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void noHistory_data();
+    void noHistory();
+    void childrenAndPeriods();
+    void remembersChoices();
+    void testsTable();
+    void factGrid_data();
+    void factGrid();
+    void factGridOfThirtyTimesThirty();
+    void emptyPeriod();
+    void trendCharts();
+    void exportCsv_data();
+    void exportCsv();
+    void exportPdfAndPrint();
+    void liveRefresh();
+    void appearsWhenFirstRecorded();
+    void keyboard();
+};
+
+void tst_ProgressWindow::initTestCase()
+{
+    qputenv("TZ", "Europe/Berlin");
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+void tst_ProgressWindow::cleanup()
+{
+    QCOMPARE(QApplication::topLevelWidgets().size() > 0 &&
+                 std::any_of(QApplication::topLevelWidgets().cbegin(),
+                             QApplication::topLevelWidgets().cend(),
+                             [](QWidget *w) { return w->isVisible(); }),
+             false);
+}
+
+void tst_ProgressWindow::noHistory_data()
+{
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("no file") << QByteArray() << "No answers recorded yet.";
+    QTest::newRow("not a database") << QByteArray("hello\r\n") << "cannot be read";
+    QTest::newRow("schema without tests") << QByteArray("schema") << "No answers recorded yet.";
+}
+
+void tst_ProgressWindow::noHistory()
+{
+    QFETCH(QByteArray, contents);
+    QFETCH(QString, message);
+
+    WindowFixture f;
+    QDir(f.folder.path()).mkpath(QStringLiteral("data"));
+    if (contents == "schema") {
+        HistoryFixture fixture(f.historyPath());
+    } else if (!contents.isEmpty()) {
+        QFile file(f.historyPath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(contents);
+    }
+    f.open()->show();
+    QVERIFY(f.showsPage(QStringLiteral("pages"), QStringLiteral("messagePage")));
+    const QString shown = f.child<QLabel>(QStringLiteral("historyMessage"))->text();
+    QVERIFY2(shown.contains(message), qPrintable(shown));
+    for (const char *action :
+         {"actionExportTestsCsv", "actionExportAnswersCsv", "actionExportPdf", "actionPrint"})
+        QVERIFY2(!f.child<QAction>(QLatin1String(action))->isEnabled(), action);
+    f.window->close();
+}
+
+void tst_ProgressWindow::childrenAndPeriods()
+{
+    WindowFixture f;
+    f.writeSample();
+    f.open();
+    QVERIFY(f.showsPage(QStringLiteral("pages"), QStringLiteral("contentPage")));
+    QCOMPARE(f.window->windowTitle(), QStringLiteral("Bexo's Math Progress"));
+    QCOMPARE(f.items(QStringLiteral("childChooser")), (QStringList{"(no name)", "Alex", "ROBIN"}));
+    QCOMPARE(f.items(QStringLiteral("periodChooser")),
+             (QStringList{"Last 7 days", "Last 30 days", "All"}));
+    // The first time: the first child and the last 30 days.
+    QCOMPARE(f.window->currentPeriod(), Period::Last30Days);
+    QCOMPARE(f.window->currentChildKey(), QString());
+
+    const struct
+    {
+        const char *child;
+        const char *period;
+        int tests;
+        int answers;
+    } cases[] = {{"ROBIN", "All", 3, 6},
+                 {"ROBIN", "Last 30 days", 2, 5},
+                 {"ROBIN", "Last 7 days", 2, 5},
+                 {"Alex", "Last 7 days", 1, 2},
+                 {"(no name)", "Last 7 days", 1, 1}};
+    for (const auto &c : cases) {
+        f.choose(QStringLiteral("childChooser"), QLatin1String(c.child));
+        f.choose(QStringLiteral("periodChooser"), QLatin1String(c.period));
+        const QString label = QStringLiteral("%1, %2").arg(c.child, c.period);
+        QVERIFY2(f.window->progress().tests().size() == c.tests, qPrintable(label));
+        QVERIFY2(f.window->progress().answers().size() == c.answers, qPrintable(label));
+        QVERIFY2(f.child<QTableView>(QStringLiteral("testsTable"))->model()->rowCount() == c.tests,
+                 qPrintable(label));
+    }
+    // Two days on, the test of day 5 has left the last 7 days.
+    f.clock.time = SampleHistory::now().addDays(2);
+    f.choose(QStringLiteral("childChooser"), QStringLiteral("(no name)"));
+    f.window->refresh();
+    QCOMPARE(f.window->progress().tests().size(), 0);
+}
+
+void tst_ProgressWindow::remembersChoices()
+{
+    WindowFixture f;
+    f.writeSample();
+    f.open()->show();
+    f.choose(QStringLiteral("childChooser"), QStringLiteral("ROBIN"));
+    f.choose(QStringLiteral("periodChooser"), QStringLiteral("Last 7 days"));
+    f.child<QTabWidget>(QStringLiteral("views"))->setCurrentIndex(2);
+    f.window->resize(800, 600);
+    f.window->close();
+
+    QSettings settings(f.platform.settingsPath, QSettings::IniFormat);
+    QCOMPARE(settings.value(QStringLiteral("Choices/Child")).toString(), QStringLiteral("robin"));
+    QCOMPARE(settings.value(QStringLiteral("Choices/Period")).toString(),
+             QStringLiteral("last7days"));
+
+    f.open();
+    QCOMPARE(f.child<QComboBox>(QStringLiteral("childChooser"))->currentText(),
+             QStringLiteral("ROBIN"));
+    QCOMPARE(f.window->currentPeriod(), Period::Last7Days);
+    QCOMPARE(f.child<QTabWidget>(QStringLiteral("views"))->currentIndex(), 2);
+    QCOMPARE(f.window->size(), QSize(800, 600));
+    QCOMPARE(f.window->progress().tests().size(), 2);
+}
+
+void tst_ProgressWindow::testsTable()
+{
+    WindowFixture f;
+    f.writeSample();
+    f.open();
+    f.choose(QStringLiteral("childChooser"), QStringLiteral("ROBIN"));
+    f.choose(QStringLiteral("periodChooser"), QStringLiteral("All"));
+    auto *table = f.child<QTableView>(QStringLiteral("testsTable"));
+    QVERIFY(table->isSortingEnabled());
+    const QAbstractItemModel *model = table->model();
+    QCOMPARE(model->columnCount(), 8);
+    QCOMPARE(model->headerData(7, Qt::Horizontal).toString(),
+             QStringLiteral("Median seconds per answer"));
+
+    // Newest first: the unfinished addition test of day 1.
+    const QString t = QStringLiteral("testsTable");
+    const QStringList newest{"2026-12-09 17:00", "Addition",     "2 of 20", "1", "1",
+                             "50.0 %",           "not finished", "3.5"};
+    for (int column = 0; column < newest.size(); ++column) {
+        QCOMPARE(f.cell(t, 0, column), newest[column]);
+        QCOMPARE(f.accessibleCell(t, 0, column), newest[column]);
+    }
+    QCOMPARE(f.cell(t, 1, 5), QStringLiteral("66.7 %"));
+    QCOMPARE(f.cell(t, 1, 6), QStringLiteral("15 Second(s)."));
+    QCOMPARE(f.cell(t, 2, 0), QStringLiteral("2026-10-31 17:00"));
+
+    // Sorting goes by the value, not the text: "100.0 %" sorts above "50.0 %".
+    table->sortByColumn(5, Qt::AscendingOrder);
+    QCOMPARE(f.cell(t, 0, 5), QStringLiteral("50.0 %"));
+    QCOMPARE(f.cell(t, 1, 5), QStringLiteral("66.7 %"));
+    QCOMPARE(f.cell(t, 2, 5), QStringLiteral("100.0 %"));
+    table->sortByColumn(6, Qt::DescendingOrder);
+    QCOMPARE(f.cell(t, 0, 6), QStringLiteral("15 Second(s)."));
+    QCOMPARE(f.cell(t, 2, 6), QStringLiteral("not finished"));
+}
+
+void tst_ProgressWindow::factGrid_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<FactState>("state");
+    QTest::addColumn<QString>("description");
+
+    QTest::newRow("7 X 8 fluent") << "Multiplication" << 1 << 1 << FactState::Fluent
+                                  << "7 × 8: fluent, last 3 tries: right 2.1 s, right 1.8 s, "
+                                     "right 2.5 s";
+    QTest::newRow("3 X 4 needs practice") << "Multiplication" << 0 << 0 << FactState::NeedsPractice
+                                          << "3 × 4: needs practice, last 1 try: wrong 4.0 s";
+    QTest::newRow("3 X 8 not met")
+        << "Multiplication" << 0 << 1 << FactState::NotYetMet << "3 × 8: not yet met";
+    QTest::newRow("7 X 4 not met")
+        << "Multiplication" << 1 << 0 << FactState::NotYetMet << "7 × 4: not yet met";
+    QTest::newRow("2 + 2 learning") << "Addition" << 0 << 0 << FactState::Learning
+                                    << "2 + 2: learning, last 1 try: right 1.0 s";
+    QTest::newRow("2 + 3 needs practice") << "Addition" << 0 << 1 << FactState::NeedsPractice
+                                          << "2 + 3: needs practice, last 1 try: wrong 6.0 s";
+}
+
+void tst_ProgressWindow::factGrid()
+{
+    QFETCH(QString, mode);
+    QFETCH(int, row);
+    QFETCH(int, column);
+    QFETCH(FactState, state);
+    QFETCH(QString, description);
+
+    WindowFixture f;
+    f.writeSample();
+    f.open();
+    f.choose(QStringLiteral("childChooser"), QStringLiteral("ROBIN"));
+    f.choose(QStringLiteral("periodChooser"), QStringLiteral("All"));
+    QCOMPARE(f.items(QStringLiteral("factModeChooser")),
+             (QStringList{"Addition", "Multiplication"}));
+    f.choose(QStringLiteral("factModeChooser"), mode);
+    QVERIFY(f.showsPage(QStringLiteral("factsStack"), QStringLiteral("factGrid")));
+
+    const QString g = QStringLiteral("factGrid");
+    const QAbstractItemModel *model = f.child<QTableView>(g)->model();
+    const QModelIndex index = model->index(row, column);
+    QCOMPARE(model->data(index, FactGridModel::StateRole).toInt(), int(state));
+    // The colour, the symbol and the words all say the state.
+    QCOMPARE(model->data(index, Qt::BackgroundRole).value<QColor>(),
+             QColor(DisplayText::stateColour(state)));
+    QCOMPARE(f.cell(g, row, column), Fluency::symbol(state));
+    QCOMPARE(f.accessibleCell(g, row, column), description);
+    QVERIFY(!f.cell(g, row, column, Qt::ToolTipRole).isEmpty());
+    if (state != FactState::NotYetMet)
+        QVERIFY(f.cell(g, row, column, Qt::ToolTipRole).contains(QStringLiteral("2026-12-")));
+
+    // The four states have four different colours and symbols, and the legend names each.
+    QSet<QString> colours;
+    QSet<QString> symbols;
+    for (FactState each :
+         {FactState::Fluent, FactState::Learning, FactState::NeedsPractice, FactState::NotYetMet}) {
+        colours.insert(DisplayText::stateColour(each));
+        symbols.insert(Fluency::symbol(each));
+    }
+    QCOMPARE(colours.size(), 4);
+    QCOMPARE(symbols.size(), 4);
+    QVERIFY(f.child<QLabel>(QStringLiteral("legendNeedsPractice"))
+                ->text()
+                .contains(QStringLiteral("Needs practice: wrong in the last try")));
+}
+
+void tst_ProgressWindow::factGridOfThirtyTimesThirty()
+{
+    WindowFixture f;
+    QDir(f.folder.path()).mkpath(QStringLiteral("data"));
+    {
+        HistoryFixture fixture(f.historyPath());
+        fixture.begin();
+        QList<HistoryFixture::Answer> answers;
+        for (int a = 0; a <= 30; ++a) {
+            for (int b = 0; b <= 30; ++b) {
+                answers.append(HistoryFixture::answer(
+                    QString::number(a), QStringLiteral("X"), QString::number(b), a * b,
+                    QString::number(a * b), 2000, SampleHistory::day(1) + answers.size() * 1000));
+            }
+        }
+        fixture.addFinishedTest(QStringLiteral("Kim"), QStringLiteral("Multiplication"),
+                                SampleHistory::day(1), answers);
+        fixture.commit();
+    }
+    f.open()->resize(640, 480);
+    f.window->show();
+    f.child<QTabWidget>(QStringLiteral("views"))->setCurrentIndex(2);
+    auto *grid = f.child<QTableView>(QStringLiteral("factGrid"));
+    QCOMPARE(grid->model()->rowCount(), 31);
+    QCOMPARE(grid->model()->columnCount(), 31);
+    // Cells keep a readable size and the grid scrolls rather than squeezing them.
+    QVERIFY(grid->columnWidth(30) >= 30);
+    QVERIFY(grid->rowHeight(30) >= 30);
+    QTRY_VERIFY(grid->horizontalScrollBar()->maximum() > 0);
+    QTRY_VERIFY(grid->verticalScrollBar()->maximum() > 0);
+    QCOMPARE(f.accessibleCell(QStringLiteral("factGrid"), 30, 29),
+             QStringLiteral("30 × 29: learning, last 1 try: right 2.0 s"));
+    f.window->close();
+}
+
+void tst_ProgressWindow::emptyPeriod()
+{
+    WindowFixture f;
+    f.writeSample();
+    // Sixty days on, nobody has practised in the last 7 days.
+    f.clock.time = SampleHistory::now().addDays(60);
+    f.open();
+    f.choose(QStringLiteral("childChooser"), QStringLiteral("ROBIN"));
+    f.choose(QStringLiteral("periodChooser"), QStringLiteral("Last 7 days"));
+    QVERIFY(f.showsPage(QStringLiteral("testsStack"), QStringLiteral("testsEmptyPage")));
+    QVERIFY(f.showsPage(QStringLiteral("trendsStack"), QStringLiteral("trendsEmptyPage")));
+    QVERIFY(f.showsPage(QStringLiteral("factsStack"), QStringLiteral("factsEmptyPage")));
+    QCOMPARE(f.child<QLabel>(QStringLiteral("trendsEmptyText"))->text(),
+             QStringLiteral("No tests in this period."));
+    QVERIFY(f.window->findChildren<TrendChart *>().isEmpty());
+    QVERIFY(!f.child<QComboBox>(QStringLiteral("factModeChooser"))->isEnabled());
+
+    // Back to all of it: the views fill again.
+    f.choose(QStringLiteral("periodChooser"), QStringLiteral("All"));
+    QVERIFY(f.showsPage(QStringLiteral("trendsStack"), QStringLiteral("trendsScroll")));
+    QVERIFY(f.showsPage(QStringLiteral("testsStack"), QStringLiteral("testsTable")));
+}
+
+void tst_ProgressWindow::trendCharts()
+{
+    WindowFixture f;
+    f.writeSample();
+    f.open();
+    f.choose(QStringLiteral("childChooser"), QStringLiteral("ROBIN"));
+    f.choose(QStringLiteral("periodChooser"), QStringLiteral("All"));
+    const QList<TrendChart *> charts = f.window->findChildren<TrendChart *>();
+    QCOMPARE(charts.size(), 2);
+    QCOMPARE(charts[0]->chart()->title(), QStringLiteral("Addition"));
+    QCOMPARE(charts[1]->chart()->title(), QStringLiteral("Multiplication"));
+    // A point per test on each line, dated on the time axis.
+    const QList<QAbstractSeries *> series = charts[1]->chart()->series();
+    QCOMPARE(series.size(), 2);
+    const auto *percent = qobject_cast<QXYSeries *>(series[0]);
+    QVERIFY(percent && percent->pointsVisible());
+    QCOMPARE(percent->points(),
+             (QList<QPointF>{QPointF(double(SampleHistory::day(40)), 100.0),
+                             QPointF(double(SampleHistory::day(2)), 200.0 / 3.0)}));
+    // Both charts share one time axis, from the first test to now, so they line up.
+    for (TrendChart *chart : charts) {
+        const auto *time =
+            qobject_cast<QDateTimeAxis *>(chart->chart()->axes(Qt::Horizontal).constFirst());
+        QVERIFY(time);
+        QCOMPARE(time->min(), QDateTime::fromMSecsSinceEpoch(SampleHistory::day(40)));
+        QCOMPARE(time->max(), SampleHistory::now());
+    }
+
+    // Switching the child rebuilds the charts rather than piling them up.
+    f.choose(QStringLiteral("childChooser"), QStringLiteral("Alex"));
+    QTRY_COMPARE(f.window->findChildren<TrendChart *>().size(), 1);
+}
+
+void tst_ProgressWindow::exportCsv_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("header");
+    QTest::addColumn<int>("records");
+    QTest::addColumn<QString>("suggested");
+
+    QTest::newRow("tests") << "actionExportTestsCsv"
+                           << "Child,Started,Ended,Mode" << 3 << "ROBIN tests 2026-12-10.csv";
+    QTest::newRow("answers") << "actionExportAnswersCsv"
+                             << "Child,Test started,Mode" << 6 << "ROBIN answers 2026-12-10.csv";
+}
+
+void tst_ProgressWindow::exportCsv()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, header);
+    QFETCH(int, records);
+    QFETCH(QString, suggested);
+
+    WindowFixture f;
+    f.writeSample();
+    f.open();
+    f.choose(QStringLiteral("childChooser"), QStringLiteral("ROBIN"));
+    f.choose(QStringLiteral("periodChooser"), QStringLiteral("All"));
+
+    // Cancelled: nothing written, nothing said.
+    f.child<QAction>(action)->trigger();
+    QCOMPARE(f.saveDialog.asked.size(), 1);
+    QVERIFY(f.saveDialog.asked[0].suggestedPath.endsWith(QLatin1Char('/') + suggested));
+    QCOMPARE(f.saveDialog.asked[0].filter, QStringLiteral("CSV files (*.csv)"));
+
+    // Saved where the user said.
+    const QString path = f.file(QStringLiteral("out.csv"));
+    f.saveDialog.answers.enqueue(path);
+    f.child<QAction>(action)->trigger();
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QVERIFY2(bytes.startsWith(header.toUtf8()), bytes.constData());
+    QVERIFY(bytes.endsWith("\r\n"));
+    QCOMPARE(bytes.count("\r\n"), records + 1);
+    // Dates as the history has them: ISO 8601 with the offset, never an empty field.
+    QVERIFY2(bytes.contains(",2026-12-08T17:00:00+01:00,"), bytes.constData());
+    if (action == QLatin1String("actionExportAnswersCsv"))
+        QVERIFY2(bytes.contains(",2026-12-08T17:00:06+01:00,2026-12-08T17:00:10+01:00,4000\r\n"),
+                 bytes.constData());
+    QVERIFY(f.dialogs.messages().isEmpty());
+
+    // A folder that does not exist: the user is told, with the path.
+    const QString nowhere = f.file(QStringLiteral("missing/out.csv"));
+    f.saveDialog.answers.enqueue(nowhere);
+    f.child<QAction>(action)->trigger();
+    QCOMPARE(f.dialogs.messages().size(), 1);
+    QVERIFY2(f.dialogs.messages()[0].text.contains(nowhere),
+             qPrintable(f.dialogs.messages()[0].text));
+    QVERIFY(!QFileInfo::exists(nowhere));
+}
+
+void tst_ProgressWindow::exportPdfAndPrint()
+{
+    WindowFixture f;
+    f.writeSample();
+    f.open();
+    f.choose(QStringLiteral("childChooser"), QStringLiteral("ROBIN"));
+    f.choose(QStringLiteral("periodChooser"), QStringLiteral("All"));
+
+    const QString pdf = f.file(QStringLiteral("report.pdf"));
+    f.saveDialog.answers.enqueue(pdf);
+    f.child<QAction>(QStringLiteral("actionExportPdf"))->trigger();
+    QCOMPARE(f.saveDialog.asked.constLast().filter, QStringLiteral("PDF files (*.pdf)"));
+    const int pages = pdfPages(pdf);
+    QVERIFY2(pages >= 1, qPrintable(QString::number(pages)));
+    QVERIFY(QFileInfo(pdf).size() > 2000);
+
+    // Printing goes through the print dialog; here its printer writes a PDF file.
+    f.printDialog.accept = false;
+    f.child<QAction>(QStringLiteral("actionPrint"))->trigger();
+    QCOMPARE(f.printDialog.shown, 1);
+    QVERIFY(!QFileInfo::exists(f.printDialog.outputFile));
+    f.printDialog.accept = true;
+    f.child<QAction>(QStringLiteral("actionPrint"))->trigger();
+    QCOMPARE(pdfPages(f.printDialog.outputFile), pages);
+
+    // Many tests make a longer report: the tests table runs on over further pages.
+    {
+        HistoryFixture fixture(f.historyPath());
+        fixture.begin();
+        for (int i = 0; i < 150; ++i) {
+            const qint64 started = SampleHistory::day(20) + i * 60000;
+            fixture.addFinishedTest(
+                QStringLiteral("robin"), QStringLiteral("Multiplication"), started,
+                {HistoryFixture::answer(QStringLiteral("6"), QStringLiteral("X"),
+                                        QStringLiteral("7"), 42, QStringLiteral("42"), 1500,
+                                        started + 5000)});
+        }
+        fixture.commit();
+    }
+    f.window->refresh();
+    QCOMPARE(f.window->progress().tests().size(), 153);
+    const QString longer = f.file(QStringLiteral("longer.pdf"));
+    f.saveDialog.answers.enqueue(longer);
+    f.child<QAction>(QStringLiteral("actionExportPdf"))->trigger();
+    QVERIFY2(pdfPages(longer) >= pages + 2, qPrintable(QString::number(pdfPages(longer))));
+    QVERIFY(f.dialogs.messages().isEmpty());
+}
+
+void tst_ProgressWindow::liveRefresh()
+{
+    WindowFixture f;
+    f.writeSample();
+    f.open()->show();
+    f.choose(QStringLiteral("childChooser"), QStringLiteral("ROBIN"));
+    f.choose(QStringLiteral("periodChooser"), QStringLiteral("All"));
+    auto *table = f.child<QTableView>(QStringLiteral("testsTable"));
+    QCOMPARE(table->model()->rowCount(), 3);
+
+    // The practice program, in another connection, records a test for Robin and one for a new
+    // child; the window shows both within a second without being asked.
+    HistoryFixture writer(f.historyPath());
+    const HistoryFixture::Answer answer =
+        HistoryFixture::answer(QStringLiteral("5"), QStringLiteral("+"), QStringLiteral("5"), 10,
+                               QStringLiteral("10"), 900, SampleHistory::day(0) - 1000);
+    writer.addFinishedTest(QStringLiteral("Robin"), QStringLiteral("Addition"),
+                           SampleHistory::day(0) - 5000, {answer});
+    QTRY_COMPARE_WITH_TIMEOUT(table->model()->rowCount(), 4, 1000);
+    QCOMPARE(f.child<QComboBox>(QStringLiteral("childChooser"))->currentText(),
+             QStringLiteral("Robin"));
+
+    writer.addFinishedTest(QStringLiteral("Sam"), QStringLiteral("Addition"),
+                           SampleHistory::day(0) - 4000, {answer});
+    QTRY_COMPARE_WITH_TIMEOUT(f.items(QStringLiteral("childChooser")).size(), 4, 1000);
+    QCOMPARE(f.window->currentChildKey(), QStringLiteral("robin"));
+    f.window->close();
+}
+
+void tst_ProgressWindow::appearsWhenFirstRecorded()
+{
+    // No folder, no file: the window says so, then fills in when the first answer is recorded,
+    // and empties again when the file goes.
+    WindowFixture f;
+    f.open()->show();
+    QVERIFY(f.showsPage(QStringLiteral("pages"), QStringLiteral("messagePage")));
+    f.writeSample(); // makes the folder, then the file
+
+    QTRY_VERIFY_WITH_TIMEOUT(f.showsPage(QStringLiteral("pages"), QStringLiteral("contentPage")),
+                             2000);
+    QCOMPARE(f.items(QStringLiteral("childChooser")).size(), 3);
+
+    // The history deleted while the window is open: back to saying there is none.
+    for (const QString &suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")})
+        QFile::remove(f.historyPath() + suffix);
+    QTRY_VERIFY_WITH_TIMEOUT(f.showsPage(QStringLiteral("pages"), QStringLiteral("messagePage")),
+                             2000);
+    QVERIFY(f.child<QLabel>(QStringLiteral("historyMessage"))
+                ->text()
+                .startsWith(QStringLiteral("No answers recorded yet.")));
+    QVERIFY(!f.child<QAction>(QStringLiteral("actionExportPdf"))->isEnabled());
+    f.window->close();
+}
+
+void tst_ProgressWindow::keyboard()
+{
+    WindowFixture f;
+    f.writeSample();
+    f.open()->show();
+    f.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.window));
+
+    QCOMPARE(f.child<QAction>(QStringLiteral("actionQuit"))->shortcut(),
+             QKeySequence(QStringLiteral("Ctrl+Q")));
+    QCOMPARE(f.child<QAction>(QStringLiteral("actionPrint"))->shortcut(),
+             QKeySequence(QStringLiteral("Ctrl+P")));
+    QCOMPARE(f.child<QAction>(QStringLiteral("actionRefresh"))->shortcut(),
+             QKeySequence(QStringLiteral("F5")));
+
+    auto *views = f.child<QTabWidget>(QStringLiteral("views"));
+    const struct
+    {
+        Qt::Key key;
+        const char *tab;
+        const char *focus;
+    } steps[] = {{Qt::Key_3, "factsTab", "factGrid"},
+                 {Qt::Key_2, "trendsTab", "trendsScroll"},
+                 {Qt::Key_1, "testsTab", "testsTable"}};
+    for (const auto &step : steps) {
+        QTest::keyClick(f.window, step.key, Qt::ControlModifier);
+        QTRY_COMPARE(views->currentWidget()->objectName(), QLatin1String(step.tab));
+        QTRY_COMPARE(QApplication::focusWidget()->objectName(), QLatin1String(step.focus));
+    }
+    // Alt+C puts the keyboard on the child chooser; Down picks the next child.
+    QTest::keyClick(f.window, Qt::Key_C, Qt::AltModifier);
+    QTRY_COMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("childChooser"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QCOMPARE(f.window->currentChildKey(), QStringLiteral("alex"));
+
+    QTest::keyClick(f.window, Qt::Key_Q, Qt::ControlModifier);
+    QTRY_VERIFY(!f.window->isVisible());
+}
+
+QTEST_MAIN(tst_ProgressWindow)
+#include "tst_progresswindow.moc"

@@ -1,5 +1,7 @@
 #include "HistoryFixture.h"
 
+#include "history/AnswerHistory.h"
+#include "history/HistorySchema.h"
 #include "practice/Scoring.h"
 
 #include <QAtomicInt>
@@ -40,13 +42,18 @@ QVariant nullable(bool present, const QVariant &value)
 HistoryFixture::HistoryFixture(const QString &path)
     : m_connection(nextConnectionName()), m_path(path)
 {
+    // The practice program's own writer makes the file and its schema, so the fixtures are laid
+    // out exactly as the histories the progress program meets.
+    {
+        AnswerHistory writer(path);
+        if (!writer.open())
+            qWarning("HistoryFixture: %s", qPrintable(writer.errorText()));
+    }
     QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
     database.setDatabaseName(path);
     if (!database.open())
         qWarning("HistoryFixture: cannot open %s: %s", qPrintable(path),
                  qPrintable(database.lastError().text()));
-    else
-        createSchema(database);
 }
 
 HistoryFixture::~HistoryFixture()
@@ -60,59 +67,9 @@ HistoryFixture::~HistoryFixture()
     QSqlDatabase::removeDatabase(m_connection);
 }
 
-bool HistoryFixture::createSchema(QSqlDatabase &database)
-{
-    static const char *const statements[] = {
-        "PRAGMA journal_mode = WAL",
-        "CREATE TABLE IF NOT EXISTS tests ("
-        " id INTEGER PRIMARY KEY,"
-        " child_name TEXT NOT NULL,"
-        " child_key TEXT NOT NULL,"
-        " mode TEXT NOT NULL,"
-        " started_at TEXT NOT NULL,"
-        " started_ms INTEGER NOT NULL,"
-        " problems_planned INTEGER NOT NULL,"
-        " ended_at TEXT,"
-        " ended_ms INTEGER,"
-        " problems_answered INTEGER,"
-        " right_count INTEGER,"
-        " wrong_count INTEGER,"
-        " percentage REAL,"
-        " time_taken TEXT,"
-        " elapsed_seconds REAL)",
-        "CREATE TABLE IF NOT EXISTS answers ("
-        " id INTEGER PRIMARY KEY,"
-        " test_id INTEGER NOT NULL REFERENCES tests(id),"
-        " problem_number INTEGER NOT NULL,"
-        " operand1 TEXT NOT NULL,"
-        " sign TEXT NOT NULL,"
-        " operand2 TEXT NOT NULL,"
-        " typed TEXT NOT NULL,"
-        " expected REAL NOT NULL,"
-        " correct INTEGER NOT NULL,"
-        " shown_at TEXT NOT NULL,"
-        " checked_at TEXT NOT NULL,"
-        " checked_ms INTEGER NOT NULL,"
-        " response_ms INTEGER NOT NULL)",
-        "CREATE INDEX IF NOT EXISTS tests_by_child ON tests(child_key, started_ms)",
-        "CREATE INDEX IF NOT EXISTS tests_by_child_mode ON tests(child_key, mode, started_ms)",
-        "CREATE INDEX IF NOT EXISTS answers_by_test ON answers(test_id, problem_number)",
-        "PRAGMA user_version = 1",
-    };
-    QSqlQuery query(database);
-    for (const char *statement : statements) {
-        if (!query.exec(QString::fromLatin1(statement))) {
-            qWarning("HistoryFixture: %s: %s", statement, qPrintable(query.lastError().text()));
-            return false;
-        }
-    }
-    return true;
-}
-
 QString HistoryFixture::isoText(qint64 msSinceEpoch)
 {
-    const QDateTime local = QDateTime::fromMSecsSinceEpoch(msSinceEpoch);
-    return local.toOffsetFromUtc(local.offsetFromUtc()).toString(Qt::ISODate);
+    return HistorySchema::isoText(QDateTime::fromMSecsSinceEpoch(msSinceEpoch));
 }
 
 HistoryFixture::Answer HistoryFixture::answer(const QString &first, const QString &sign,

@@ -8,9 +8,9 @@
 
 class QSqlQuery;
 
-// Builds answer history files the way the practice program's writer lays them out, so the
-// progress program's tests and benchmark can read histories of any shape. This is the one place
-// in the tree that knows the history's tables and indexes.
+// Builds answer history files of any shape for the progress program's tests and benchmark: the
+// practice program's writer makes each file, and the rows go in directly, many in one
+// transaction, which the writer (one committed record at a time) would take minutes over.
 class HistoryFixture
 {
 public:
@@ -50,14 +50,12 @@ public:
                          double expected, const QString &typed, qint64 responseMs,
                          qint64 checkedMs = 0);
 
-    // Creates (or opens) the file at path and gives it the schema if it has none.
+    // Creates (or opens) the file at path through the practice program's writer.
     explicit HistoryFixture(const QString &path);
     ~HistoryFixture();
     HistoryFixture(const HistoryFixture &) = delete;
     HistoryFixture &operator=(const HistoryFixture &) = delete;
 
-    // The tables, indexes, WAL journal and schema version 1, on any open connection.
-    static bool createSchema(QSqlDatabase &database);
     // ISO 8601 local time with its UTC offset, as the writer stores instants.
     static QString isoText(qint64 msSinceEpoch);
 

@@ -1,4 +1,5 @@
 #include "log/ActivityLog.h"
+#include "log/LogLocation.h"
 #include "platform/Platform.h"
 #include "platform/QtDialogs.h"
 #include "platform/QtProcessLauncher.h"
@@ -10,6 +11,7 @@
 #include "settings/SettingsStore.h"
 #include "sound/SoundEffects.h"
 #include "sound/SoundPlayer.h"
+#include "sound/WaveFolder.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -19,6 +21,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ZizodAved"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/ZizodAved.png")));
+    QGuiApplication::setDesktopFileName(QStringLiteral(ZIZOD_APP_ID));
 
     QtDialogs dialogs;
     SystemClock clock;
@@ -26,13 +29,14 @@ int main(int argc, char *argv[])
     QtProcessLauncher processes;
     QtUrlOpener urls;
     SoundPlayer player;
-    Platform platform{
-        dialogs, clock, random, processes, urls, player, QApplication::applicationDirPath()};
+    const QString programFolder = QApplication::applicationDirPath();
+    const QString logFile = LogLocation::forCurrentUser(programFolder);
+    Platform platform{dialogs, clock, random, processes, urls, player, programFolder, logFile};
 
     SettingsStore store(SettingsStore::userFilePath());
     ActivityLog log;
     ProgramState state;
-    SoundEffects sounds(player, platform.programFolder);
+    SoundEffects sounds(player, WaveFolder::choose(programFolder));
 
     MathForm form(platform, store, log, state, sounds);
     form.Form_Load();

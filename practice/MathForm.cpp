@@ -251,7 +251,7 @@ void MathForm::resetCounters()
 
 void MathForm::OpenLogFile()
 {
-    m_log.open(ActivityLog::pathIn(m_platform.programFolder), ActivityLog::OpenMode::Append);
+    m_log.open(m_platform.logFile, ActivityLog::OpenMode::Append);
 }
 
 void MathForm::writeLog(const QString &record)
@@ -418,7 +418,7 @@ void MathForm::showAbout()
 void MathForm::ViewLog_Click()
 {
     m_log.close();
-    const QString path = ActivityLog::pathIn(m_platform.programFolder);
+    const QString path = m_platform.logFile;
     // The path goes to the editor as one argument, never through a shell, so blanks and quotes
     // in the folder's name do no harm.
     const bool started = m_platform.processes.startDetached(editorProgram(), {path});

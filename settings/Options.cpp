@@ -268,8 +268,7 @@ void Options::ClearLog_Click()
     bool cleared = false;
     if (answer == MessageAnswer::Yes) {
         m_log.close();
-        cleared =
-            m_log.open(ActivityLog::pathIn(m_platform.programFolder), ActivityLog::OpenMode::Empty);
+        cleared = m_log.open(m_platform.logFile, ActivityLog::OpenMode::Empty);
         const QString date = m_platform.clock.dateText();
         const QString time = m_platform.clock.timeText();
         m_log.write(SettingsListing::logClearedRecord(m_state.userName, date, time));

@@ -7,7 +7,16 @@
 #include <QWidget>
 
 TestWorld::TestWorld()
-    : platform{dialogs, clock, random, processes, urls, soundOutput, folder.path()},
+    : platform{
+          dialogs,
+          clock,
+          random,
+          processes,
+          urls,
+          soundOutput,
+          folder.path(),
+          ActivityLog::pathIn(folder.path()),
+      },
       store(folder.filePath(QStringLiteral("config/ZizodAved/ZizodAved.ini"))),
       sounds(soundOutput, folder.path())
 {}
@@ -28,7 +37,7 @@ QStringList TestWorld::logLines() const
 
 QString TestWorld::logPath() const
 {
-    return ActivityLog::pathIn(folder.path());
+    return platform.logFile;
 }
 
 QString TestWorld::settingsPath() const

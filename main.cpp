@@ -1,5 +1,6 @@
 #include "history/AnswerHistory.h"
 #include "log/ActivityLog.h"
+#include "log/LogLocation.h"
 #include "platform/Platform.h"
 #include "platform/QtDialogs.h"
 #include "platform/QtProcessLauncher.h"
@@ -11,6 +12,7 @@
 #include "settings/SettingsStore.h"
 #include "sound/SoundEffects.h"
 #include "sound/SoundPlayer.h"
+#include "sound/WaveFolder.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -21,6 +23,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("ZizodAved"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/ZizodAved.png")));
     WindowStyle::installWindowRoles();
+    QGuiApplication::setDesktopFileName(QStringLiteral(ZIZOD_APP_ID));
 
     QtDialogs dialogs;
     SystemClock clock;
@@ -28,12 +31,13 @@ int main(int argc, char *argv[])
     QtProcessLauncher processes;
     QtUrlOpener urls;
     SoundPlayer player;
-    Platform platform{
-        dialogs, clock, random, processes, urls, player, QApplication::applicationDirPath()};
+    const QString programFolder = QApplication::applicationDirPath();
+    const QString logFile = LogLocation::forCurrentUser(programFolder);
+    Platform platform{dialogs, clock, random, processes, urls, player, programFolder, logFile};
 
     SettingsStore store(SettingsStore::userFilePath());
     ActivityLog log;
-    SoundEffects sounds(player, platform.programFolder);
+    SoundEffects sounds(player, WaveFolder::choose(programFolder));
 
     AnswerHistory history(AnswerHistory::userFilePath());
 

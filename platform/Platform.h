@@ -19,7 +19,8 @@ struct Platform
     ProcessLauncher &processes;
     UrlOpener &urls;
     SoundOutput &sound;
-    // The folder that holds the executable, without a trailing separator; the log and the wave
-    // files live there.
+    // The folder that holds the executable, without a trailing separator.
     QString programFolder;
+    // The activity log file: in programFolder unless that cannot be written (LogLocation).
+    QString logFile;
 };

@@ -109,7 +109,7 @@ void MathForm::resetCounters()
 
 void MathForm::OpenLogFile()
 {
-    m_log.open(ActivityLog::pathIn(m_platform.programFolder), ActivityLog::OpenMode::Append);
+    m_log.open(m_platform.logFile, ActivityLog::OpenMode::Append);
 }
 
 void MathForm::writeLog(const QString &record)
@@ -327,7 +327,7 @@ void MathForm::showAbout()
 void MathForm::ViewLog_Click()
 {
     m_log.close();
-    const QString path = ActivityLog::pathIn(m_platform.programFolder);
+    const QString path = m_platform.logFile;
     // The path goes to the editor as one argument, never through a shell, so blanks and quotes
     // in the folder's name do no harm. Whether it opened is known only once the opener has
     // ended, which may be after the log is open again and other records are written.

@@ -16,6 +16,8 @@ packages=(
     # OpenGL and Vulkan headers even though the program draws with neither.
     qt6-base-dev
     qt6-multimedia-dev
+    # The icon is drawn by the build and written as PNG, ICO and SVG.
+    qt6-svg-dev
     qt6-qpa-plugins
     libqt6multimedia6
     libgl-dev
@@ -53,6 +55,17 @@ packages=(
     # recorder.
     pulseaudio
     pulseaudio-utils
+    # The Debian package: CPack asks dpkg-shlibdeps (and file) for the libraries it needs; the
+    # package tests check it with the desktop entry and metainfo validators, lintian and the
+    # manual page formatter, and run it as another user under a tracer that sees which wave
+    # files it opens.
+    dpkg-dev
+    file
+    desktop-file-utils
+    appstream
+    lintian
+    man-db
+    strace
 )
 
 if [[ ${1:-} == --list ]]; then

@@ -4,17 +4,14 @@
 #   sudo bash scripts/run.sh     or, as root:   bash scripts/run.sh
 #
 # Under sudo only the package install runs as root; the build and the program run as the user
-# who called sudo, so the build folder, the settings and the log belong to that user.
+# who called sudo, so the build folder, the settings and the log belong to that user. Only the
+# program and its sound files are built, not the tests and benchmarks, so the first start is
+# quick; scripts/test.sh builds the rest in the same build folder.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
-
-if [[ ${1:-} != --as-user ]]; then
-    bash scripts/install-deps.sh
-    if [[ $(id -u) -eq 0 && -n ${SUDO_USER:-} && $SUDO_USER != root ]]; then
-        exec runuser -u "$SUDO_USER" -- bash scripts/run.sh --as-user
-    fi
-fi
+source scripts/lib/prepare.sh
+zizod_prepare scripts/run.sh "$@"
 
 [[ -f build/Makefile ]] || cmake --preset default
-cmake --build --preset default
+cmake --build --preset program
 exec build/bin/ZizodAved

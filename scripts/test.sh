@@ -12,11 +12,10 @@ set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 preset=default
-as_user=0
 for argument in "$@"; do
     case $argument in
     --sanitize) preset=sanitize ;;
-    --as-user) as_user=1 ;;
+    --as-user) ;;
     *)
         echo "usage: bash scripts/test.sh [--sanitize]" >&2
         exit 2
@@ -26,12 +25,8 @@ done
 binary_dir=build
 [[ $preset == sanitize ]] && binary_dir=build-sanitize
 
-if ((as_user == 0)); then
-    bash scripts/install-deps.sh
-    if [[ $(id -u) -eq 0 && -n ${SUDO_USER:-} && $SUDO_USER != root ]]; then
-        exec runuser -u "$SUDO_USER" -- bash scripts/test.sh "$@" --as-user
-    fi
-fi
+source scripts/lib/prepare.sh
+zizod_prepare scripts/test.sh "$@"
 
 [[ -f $binary_dir/Makefile ]] || cmake --preset "$preset"
 cmake --build --preset "$preset"

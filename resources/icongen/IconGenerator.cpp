@@ -1,291 +1,192 @@
-// Draws the program's icon, a 32 x 32 tile in the 16 standard colours, and writes it as
-// ZizodAved.png (for the windows) and ZizodAved.ico (for the Windows executable).
+// Draws the program's icon and writes every picture of it the build needs, all from one painting:
 //
-// The two files are kept in resources/ and not built with the program. After changing the
-// drawing, run this once from the top of the source tree and keep the new files:
+//   IconGenerator FOLDER THEME-NAME
 //
-//   g++ -std=c++20 -O2 -o /tmp/IconGenerator resources/icongen/IconGenerator.cpp
-//   /tmp/IconGenerator resources
+//   FOLDER/ZizodAved.png   the 32 x 32 window icon in the 16 standard colours, fully opaque
+//   FOLDER/ZizodAved.ico   the same picture for the Windows executable
+//   FOLDER/hicolor/NxN/apps/THEME-NAME.png       the desktop's icons, N = 16 ... 256
+//   FOLDER/hicolor/scalable/apps/THEME-NAME.svg  and the same design as a drawing
 //
-// It needs nothing beyond the standard library: the PNG is written with uncompressed deflate
-// blocks, which every reader accepts, and the ICO holds one 4-bit bitmap.
+// The design is laid out on a grid of 32 x 32 units, one unit a pixel of the window icon; the
+// other sizes scale the same drawing with smoothing.
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QImage>
+#include <QImageWriter>
+#include <QPainter>
+#include <QPainterPath>
+#include <QSvgGenerator>
+
+#include <algorithm>
 #include <array>
-#include <cstdint>
-#include <cstdlib>
-#include <fstream>
-#include <iostream>
-#include <string>
-#include <vector>
+#include <cstdio>
 
 namespace {
 
-constexpr int size = 32;
+constexpr int designSize = 32;
+constexpr std::array themeSizes{16, 24, 32, 48, 64, 128, 256};
 
-struct Colour
-{
-    std::uint8_t red, green, blue;
+// The 16-colour palette every display adapter since VGA offers, in its usual order.
+constexpr std::array<QRgb, 16> palette{
+    0xff000000, 0xff800000, 0xff008000, 0xff808000, 0xff000080, 0xff800080, 0xff008080, 0xffc0c0c0,
+    0xff808080, 0xffff0000, 0xff00ff00, 0xffffff00, 0xff0000ff, 0xffff00ff, 0xff00ffff, 0xffffffff,
 };
+constexpr QRgb black = palette[0];
+constexpr QRgb navy = palette[4];
+constexpr QRgb red = palette[9];
+constexpr QRgb yellow = palette[11];
+constexpr QRgb blue = palette[12];
+constexpr QRgb aqua = palette[14];
+constexpr QRgb white = palette[15];
 
-// The 16-colour palette every display adapter since VGA offers.
-enum Index : std::uint8_t {
-    Black,
-    Maroon,
-    Green,
-    Olive,
-    Navy,
-    Purple,
-    Teal,
-    Silver,
-    Grey,
-    Red,
-    Lime,
-    Yellow,
-    Blue,
-    Fuchsia,
-    Aqua,
-    White,
-};
-
-constexpr std::array<Colour, 16> palette{{
-    {0, 0, 0},
-    {128, 0, 0},
-    {0, 128, 0},
-    {128, 128, 0},
-    {0, 0, 128},
-    {128, 0, 128},
-    {0, 128, 128},
-    {192, 192, 192},
-    {128, 128, 128},
-    {255, 0, 0},
-    {0, 255, 0},
-    {255, 255, 0},
-    {0, 0, 255},
-    {255, 0, 255},
-    {0, 255, 255},
-    {255, 255, 255},
-}};
-
-using Pixels = std::array<std::array<std::uint8_t, size>, size>; // [row][column]
-
-void fill(Pixels &pixels, int left, int top, int right, int bottom, Index colour)
+// Fills whole cells of the grid, from (left, top) to (right, bottom) inclusive.
+void fillCells(QPainter &painter, int left, int top, int right, int bottom, QRgb colour)
 {
-    for (int y = top; y <= bottom; ++y) {
-        for (int x = left; x <= right; ++x)
-            pixels[y][x] = colour;
-    }
+    painter.fillRect(QRectF(left, top, right - left + 1, bottom - top + 1), QColor(colour));
+}
+
+// One stroke of the times sign: the band of cells whose centres lie within a cell of the line
+// from corner to corner, cut to the sign's box. Shapes are filled rather than clipped so that the
+// drawing needs nothing an SVG reader might lack.
+QPainterPath timesStroke(const QPolygonF &band)
+{
+    QPainterPath box;
+    box.addRect(QRectF(22, 21, 6, 8));
+    QPainterPath stroke;
+    stroke.addPolygon(band);
+    return stroke.intersected(box);
 }
 
 // A blue button-like tile with a big white plus and, in a yellow badge at the bottom right, a
-// small red times sign.
-Pixels draw()
+// small red times sign. The painter's units are cells of the 32 x 32 grid.
+void paintIcon(QPainter &painter)
 {
-    Pixels pixels{};
-    fill(pixels, 0, 0, size - 1, size - 1, Navy);
-    fill(pixels, 1, 1, size - 2, size - 2, Blue);
+    constexpr int last = designSize - 1;
+    fillCells(painter, 0, 0, last, last, navy);
+    fillCells(painter, 1, 1, last - 1, last - 1, blue);
     // Light from the top left, as on a raised button.
-    fill(pixels, 1, 1, size - 2, 1, Aqua);
-    fill(pixels, 1, 1, 1, size - 2, Aqua);
-    fill(pixels, 2, size - 2, size - 2, size - 2, Navy);
-    fill(pixels, size - 2, 2, size - 2, size - 2, Navy);
+    fillCells(painter, 1, 1, last - 1, 1, aqua);
+    fillCells(painter, 1, 1, 1, last - 1, aqua);
+    fillCells(painter, 2, last - 1, last - 1, last - 1, navy);
+    fillCells(painter, last - 1, 2, last - 1, last - 1, navy);
 
     // The plus, with a dark edge at the bottom right so it stands off the tile.
-    fill(pixels, 6, 12, 23, 16, Navy);
-    fill(pixels, 12, 6, 16, 23, Navy);
-    fill(pixels, 5, 11, 22, 15, White);
-    fill(pixels, 11, 5, 15, 22, White);
+    fillCells(painter, 6, 12, 23, 16, navy);
+    fillCells(painter, 12, 6, 16, 23, navy);
+    fillCells(painter, 5, 11, 22, 15, white);
+    fillCells(painter, 11, 5, 15, 22, white);
 
-    // The badge: a round yellow disc with a black rim, centred between pixels 24 and 25. Its
-    // sums are in half pixels, so 2 * 24.5 = 49 is the centre.
-    constexpr int centre = 49;
-    for (int y = 18; y < size; ++y) {
-        for (int x = 18; x < size; ++x) {
-            const int dx = 2 * x - centre;
-            const int dy = 2 * y - centre;
-            const int distance = dx * dx + dy * dy;
-            if (distance <= 10 * 10)
-                pixels[y][x] = Yellow;
-            else if (distance <= 12 * 12)
-                pixels[y][x] = Black;
+    // The badge: a yellow disc with a black rim. No cell centre lies on either circle, so the
+    // cells that are painted do not depend on how the edge is rounded.
+    const QPointF centre(25, 25);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(black));
+    painter.drawEllipse(centre, 6, 6);
+    painter.setBrush(QColor(yellow));
+    painter.drawEllipse(centre, 5, 5);
+
+    // The times sign: two strokes two cells wide, mirrored about the badge's centre column.
+    painter.setBrush(QColor(red));
+    painter.drawPath(timesStroke(QPolygonF{{19.5, 20}, {21.5, 20}, {31.5, 30}, {29.5, 30}}));
+    painter.drawPath(timesStroke(QPolygonF{{28.5, 20}, {30.5, 20}, {20.5, 30}, {18.5, 30}}));
+}
+
+QImage renderIcon(int size)
+{
+    QImage image(size, size, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.scale(qreal(size) / designSize, qreal(size) / designSize);
+    paintIcon(painter);
+    return image;
+}
+
+// The window icon takes, for each of its pixels, the colour of the drawing at the pixel's
+// centre, so it holds nothing but the 16 colours. Painting straight at 32 pixels without
+// smoothing would not do: the rasteriser's rounding along curves moves the disc's edge by a pixel.
+// Instead the drawing is rendered smoothly at an odd multiple of the size, where one rendered
+// pixel sits on each centre and is far smaller than the gap between any centre and any edge.
+QImage windowIcon()
+{
+    constexpr int scale = 33;
+    const QImage fine = renderIcon(designSize * scale);
+    QImage icon(designSize, designSize, QImage::Format_Indexed8);
+    icon.setColorTable(QList<QRgb>(palette.begin(), palette.end()));
+    for (int y = 0; y < designSize; ++y) {
+        for (int x = 0; x < designSize; ++x) {
+            const QRgb colour = fine.pixel(x * scale + scale / 2, y * scale + scale / 2);
+            const auto *entry = std::find(palette.begin(), palette.end(), colour);
+            if (entry == palette.end()) {
+                std::fprintf(stderr, "IconGenerator: pixel %d,%d is #%06x, not a palette colour\n",
+                             x, y, colour & 0xffffff);
+                return QImage();
+            }
+            icon.setPixel(x, y, uint(entry - palette.begin()));
         }
     }
-    // The times sign: two diagonals two pixels wide, mirrored about the centre column.
-    for (int y = 21; y <= 28; ++y) {
-        for (int x = 22; x <= 27; ++x) {
-            const int along = x - y;
-            const int across = x + y - centre;
-            if (along == 0 || along == 1 || across == 0 || across == -1)
-                pixels[y][x] = Red;
-        }
+    return icon;
+}
+
+bool write(const QImage &image, const QString &path, const QByteArray &format)
+{
+    if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
+        std::fprintf(stderr, "IconGenerator: cannot make the folder for %s\n", qPrintable(path));
+        return false;
     }
-    return pixels;
-}
-
-void put32be(std::string &out, std::uint32_t value)
-{
-    for (int shift = 24; shift >= 0; shift -= 8)
-        out += char((value >> shift) & 0xFF);
-}
-
-void put16le(std::string &out, std::uint32_t value)
-{
-    out += char(value & 0xFF);
-    out += char((value >> 8) & 0xFF);
-}
-
-void put32le(std::string &out, std::uint32_t value)
-{
-    for (int shift = 0; shift <= 24; shift += 8)
-        out += char((value >> shift) & 0xFF);
-}
-
-std::uint32_t crc32(const std::string &bytes)
-{
-    std::uint32_t crc = 0xFFFFFFFFu;
-    for (unsigned char byte : bytes) {
-        crc ^= byte;
-        for (int bit = 0; bit < 8; ++bit)
-            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    QImageWriter writer(path, format);
+    if (!writer.write(image)) {
+        std::fprintf(stderr, "IconGenerator: cannot write %s: %s\n", qPrintable(path),
+                     qPrintable(writer.errorString()));
+        return false;
     }
-    return crc ^ 0xFFFFFFFFu;
+    return true;
 }
 
-std::uint32_t adler32(const std::string &bytes)
+bool writeSvg(const QString &path)
 {
-    std::uint32_t a = 1;
-    std::uint32_t b = 0;
-    for (unsigned char byte : bytes) {
-        a = (a + byte) % 65521;
-        b = (b + a) % 65521;
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+        return false;
+    QSvgGenerator svg;
+    svg.setFileName(path);
+    svg.setSize(QSize(designSize, designSize));
+    svg.setViewBox(QRect(0, 0, designSize, designSize));
+    svg.setTitle(QStringLiteral("Bexo's Math"));
+    svg.setDescription(QStringLiteral("A blue tile with a white plus and a red times sign"));
+    QPainter painter;
+    if (!painter.begin(&svg)) {
+        std::fprintf(stderr, "IconGenerator: cannot write %s\n", qPrintable(path));
+        return false;
     }
-    return (b << 16) | a;
-}
-
-void pngChunk(std::string &out, const std::string &type, const std::string &data)
-{
-    put32be(out, std::uint32_t(data.size()));
-    const std::string typed = type + data;
-    out += typed;
-    put32be(out, crc32(typed));
-}
-
-// Two palette indices to a byte, the left pixel in the high half.
-std::string packedRow(const std::array<std::uint8_t, size> &row)
-{
-    std::string packed;
-    for (int x = 0; x < size; x += 2)
-        packed += char((row[x] << 4) | row[x + 1]);
-    return packed;
-}
-
-std::string png(const Pixels &pixels)
-{
-    std::string out("\x89PNG\r\n\x1a\n", 8);
-
-    std::string header;
-    put32be(header, size);
-    put32be(header, size);
-    header += char(4); // bit depth
-    header += char(3); // indexed colour
-    header += char(0); // deflate
-    header += char(0); // adaptive filtering
-    header += char(0); // not interlaced
-    pngChunk(out, "IHDR", header);
-
-    std::string colours;
-    for (const Colour &c : palette) {
-        colours += char(c.red);
-        colours += char(c.green);
-        colours += char(c.blue);
-    }
-    pngChunk(out, "PLTE", colours);
-
-    std::string raw;
-    for (const auto &row : pixels) {
-        raw += char(0); // no filter
-        raw += packedRow(row);
-    }
-    // One stored deflate block: the image is far below its 65535-byte limit.
-    std::string zlib;
-    zlib += char(0x78);
-    zlib += char(0x01);
-    zlib += char(1); // last block, stored
-    put16le(zlib, std::uint32_t(raw.size()));
-    put16le(zlib, std::uint32_t(~raw.size() & 0xFFFF));
-    zlib += raw;
-    put32be(zlib, adler32(raw));
-    pngChunk(out, "IDAT", zlib);
-    pngChunk(out, "IEND", std::string());
-    return out;
-}
-
-std::string ico(const Pixels &pixels)
-{
-    constexpr std::uint32_t paletteBytes = 16 * 4;
-    constexpr std::uint32_t colourRowBytes = size / 2;             // 4 bits a pixel
-    constexpr std::uint32_t maskRowBytes = ((size + 31) / 32) * 4; // 1 bit, rows of 32 bits
-    constexpr std::uint32_t imageBytes =
-        40 + paletteBytes + colourRowBytes * size + maskRowBytes * size;
-
-    std::string out;
-    put16le(out, 0); // reserved
-    put16le(out, 1); // icon
-    put16le(out, 1); // one image
-    out += char(size);
-    out += char(size);
-    out += char(16); // colours
-    out += char(0);
-    put16le(out, 1); // planes
-    put16le(out, 4); // bits a pixel
-    put32le(out, imageBytes);
-    put32le(out, 6 + 16); // the image follows the directory
-
-    put32le(out, 40);       // header size
-    put32le(out, size);     // width
-    put32le(out, 2 * size); // height of colour and mask together
-    put16le(out, 1);
-    put16le(out, 4);
-    put32le(out, 0); // uncompressed
-    put32le(out, colourRowBytes * size + maskRowBytes * size);
-    put32le(out, 0);
-    put32le(out, 0);
-    put32le(out, 16);
-    put32le(out, 0);
-    for (const Colour &c : palette) {
-        out += char(c.blue);
-        out += char(c.green);
-        out += char(c.red);
-        out += char(0);
-    }
-    // Bitmaps run from the bottom row up.
-    for (int y = size - 1; y >= 0; --y)
-        out += packedRow(pixels[y]);
-    // An all-clear mask: every pixel is opaque.
-    out += std::string(maskRowBytes * size, '\0');
-    return out;
-}
-
-bool writeFile(const std::string &path, const std::string &bytes)
-{
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file.write(bytes.data(), std::streamsize(bytes.size()));
-    return bool(file);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    paintIcon(painter);
+    return painter.end();
 }
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    if (argc != 2) {
-        std::cerr << "usage: IconGenerator <folder>\n";
+    QCoreApplication app(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() != 3) {
+        std::fprintf(stderr, "usage: IconGenerator FOLDER THEME-NAME\n");
         return EXIT_FAILURE;
     }
-    const std::string folder = argv[1];
-    const Pixels pixels = draw();
-    if (!writeFile(folder + "/ZizodAved.png", png(pixels)) ||
-        !writeFile(folder + "/ZizodAved.ico", ico(pixels))) {
-        std::cerr << "IconGenerator: cannot write into " << folder << '\n';
-        return EXIT_FAILURE;
+    const QDir folder(arguments[1]);
+    const QString themeName = arguments[2];
+
+    const QImage icon = windowIcon();
+    bool ok = !icon.isNull() &&
+              write(icon, folder.filePath(QStringLiteral("ZizodAved.png")), "png") &&
+              write(icon, folder.filePath(QStringLiteral("ZizodAved.ico")), "ico");
+    for (const int size : themeSizes) {
+        const QString path = QStringLiteral("hicolor/%1x%1/apps/%2.png").arg(size).arg(themeName);
+        ok =
+            ok && write(size == designSize ? icon : renderIcon(size), folder.filePath(path), "png");
     }
-    return EXIT_SUCCESS;
+    ok = ok &&
+         writeSvg(folder.filePath(QStringLiteral("hicolor/scalable/apps/%1.svg").arg(themeName)));
+    return ok ? EXIT_SUCCESS : EXIT_FAILURE;
 }

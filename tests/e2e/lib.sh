@@ -24,6 +24,8 @@ E2E_APP_PID=""
 E2E_APP_EXIT=""
 E2E_WINDOW=""
 E2E_FAILED=0
+# A command that E2E_EXE is run under, such as a tracer; none when empty.
+E2E_RUN_UNDER=()
 
 # Seconds a window or a log line gets to appear before the test gives up. Generous, so that a
 # sanitizer build on a busy machine is not mistaken for a fault.
@@ -75,6 +77,9 @@ e2e_cleanup()
 {
     local status=$?
     if [[ -n $E2E_APP_PID ]] && kill -0 "$E2E_APP_PID" 2>/dev/null; then
+        # Under E2E_RUN_UNDER the process started is the tracer, which waits for the program it
+        # started; the program goes first.
+        ((${#E2E_RUN_UNDER[@]} == 0)) || pkill --parent "$E2E_APP_PID" 2>/dev/null || true
         kill "$E2E_APP_PID" 2>/dev/null || true
         wait "$E2E_APP_PID" 2>/dev/null || true
     fi
@@ -88,10 +93,40 @@ e2e_cleanup()
 }
 
 # e2e_setup EXECUTABLE: copies the program and its wave files into a fresh temporary folder,
-# gives it a home of its own there and starts a private display.
+# gives it a home of its own there and starts a private display. The log is expected beside the
+# copy, whose folder the program can write.
 e2e_setup()
 {
     local exe=${1:?usage: e2e_setup PATH-TO-EXECUTABLE}
+    e2e_begin "$exe"
+    E2E_APP_DIR="$E2E_TMP/program"
+    mkdir -p "$E2E_APP_DIR"
+    cp "$exe" "$E2E_APP_DIR/"
+    local wave
+    for wave in "$(dirname "$exe")"/*.wav; do
+        [[ -f $wave ]] && cp "$wave" "$E2E_APP_DIR/"
+    done
+    E2E_EXE="$E2E_APP_DIR/$(basename "$exe")"
+    E2E_LOG="$E2E_APP_DIR/zizodaved.log"
+}
+
+# e2e_setup_installed EXECUTABLE: the same world for an installed program, which runs where it is
+# and keeps its log in the state folder of the fresh home (XDG_STATE_HOME unset).
+e2e_setup_installed()
+{
+    local exe=${1:?usage: e2e_setup_installed PATH-TO-EXECUTABLE}
+    e2e_begin "$exe"
+    E2E_APP_DIR=$(dirname "$exe")
+    E2E_EXE=$exe
+    unset XDG_STATE_HOME
+    E2E_LOG="$HOME/.local/state/ZizodAved/zizodaved.log"
+}
+
+# e2e_begin EXECUTABLE: the temporary folder, a home and configuration folder nobody else uses,
+# and the display.
+e2e_begin()
+{
+    local exe=$1
     [[ -x $exe ]] || { echo "not an executable: $exe" >&2; exit 1; }
     local tool
     for tool in Xvfb xdotool xwininfo import; do
@@ -102,18 +137,9 @@ e2e_setup()
     trap e2e_cleanup EXIT
     trap 'exit 130' INT TERM
 
-    E2E_APP_DIR="$E2E_TMP/program"
-    mkdir -p "$E2E_APP_DIR"
-    cp "$exe" "$E2E_APP_DIR/"
-    local wave
-    for wave in "$(dirname "$exe")"/*.wav; do
-        [[ -f $wave ]] && cp "$wave" "$E2E_APP_DIR/"
-    done
-    E2E_EXE="$E2E_APP_DIR/$(basename "$exe")"
-    E2E_LOG="$E2E_APP_DIR/zizodaved.log"
-
-    # A home and configuration folder nobody else uses; sound goes to a server that does not
-    # exist, so even a test that turns sounds on cannot reach a real sound card.
+    # Sound goes to a server that does not exist, so even a test that turns sounds on cannot
+    # reach a real sound card. The session bus too: with none named, the D-Bus library would
+    # start one of its own for the display, which outlives the test.
     export HOME="$E2E_TMP/home"
     export XDG_CONFIG_HOME="$HOME/.config"
     export XDG_RUNTIME_DIR="$E2E_TMP/runtime"
@@ -122,7 +148,8 @@ e2e_setup()
     export PULSE_SERVER="unix:$E2E_TMP/no-sound-server"
     export LC_ALL=C.UTF-8
     export QT_QPA_PLATFORM=xcb
-    unset WAYLAND_DISPLAY SESSION_MANAGER DBUS_SESSION_BUS_ADDRESS
+    export DBUS_SESSION_BUS_ADDRESS="unix:path=$E2E_TMP/no-session-bus"
+    unset WAYLAND_DISPLAY SESSION_MANAGER
     E2E_INI="$XDG_CONFIG_HOME/ZizodAved/ZizodAved.ini"
 
     # In a sanitizer build undefined behaviour ends the program, so its exit code tells. The leak
@@ -167,7 +194,7 @@ e2e_write_settings()
 
 e2e_start_program()
 {
-    "$E2E_EXE" >"$E2E_TMP/program.out" 2>&1 &
+    "${E2E_RUN_UNDER[@]}" "$E2E_EXE" >"$E2E_TMP/program.out" 2>&1 &
     E2E_APP_PID=$!
     e2e_note "program started (pid $E2E_APP_PID)"
 }
@@ -240,6 +267,16 @@ e2e_type()
     xdotool type --delay 30 "$2"
 }
 
+# e2e_dismiss_box TITLE-REGEX: waits for a message box and closes it with Enter, which presses its
+# default button.
+e2e_dismiss_box()
+{
+    e2e_wait_window "$1"
+    local box=$E2E_WINDOW
+    e2e_keys "$box" Return
+    e2e_wait_closed "$box"
+}
+
 # e2e_wait_log_line TEXT: waits until the activity log holds TEXT as a whole line.
 e2e_wait_log_line()
 {
@@ -263,6 +300,26 @@ e2e_wait_exit()
     E2E_APP_EXIT=0
     wait "$E2E_APP_PID" || E2E_APP_EXIT=$?
     E2E_APP_PID=""
+}
+
+# e2e_answer WINDOW TEXT [LOG-LINE]: types an answer into the practice window's answer box, which
+# must have the focus, presses Enter, and waits for the answer's log line when one is given.
+e2e_answer()
+{
+    e2e_type "$1" "$2"
+    e2e_keys "$1" Return
+    [[ -z ${3:-} ]] || e2e_wait_log_line "$3"
+}
+
+# e2e_decline_another_test: waits for the results box at the end of a test and answers No, which
+# ends the program; the program must end with exit code 0.
+e2e_decline_another_test()
+{
+    e2e_wait_window "^Bexo's Math Results\$"
+    # The box offers Yes as its default; N presses its No button.
+    e2e_keys "$E2E_WINDOW" n
+    e2e_wait_exit
+    [[ $E2E_APP_EXIT -eq 0 ]] || e2e_fail "the program ended with exit code $E2E_APP_EXIT"
 }
 
 # e2e_check_log REGEX...: the activity log must consist of exactly these lines, each matching

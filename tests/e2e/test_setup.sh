@@ -38,16 +38,6 @@ expect_setting()
     [[ $value == "$2" ]] || e2e_fail "$1 in the settings is '$value', expected '$2'"
 }
 
-# dismiss_box: waits for a message box and closes it with Enter, which presses its default
-# button.
-dismiss_box()
-{
-    e2e_wait_window "$box_title"
-    local box=$E2E_WINDOW
-    e2e_keys "$box" Return
-    e2e_wait_closed "$box"
-}
-
 e2e_start_with_name "$name" "$box_title" "$main_title"
 main=$E2E_WINDOW
 
@@ -60,7 +50,7 @@ e2e_wait_log_line "1.  1 / 1 = 1 - Correct Answer"
 e2e_type "$main" 7
 e2e_keys "$main" Return
 e2e_wait_log_line "2.  1 / 1 = 7 - *** Wrong Answer***"
-dismiss_box
+e2e_dismiss_box "$box_title"
 
 # The focus is back in the answer box; five steps on (the division, plus, minus and times buttons)
 # is Setup.
@@ -119,7 +109,7 @@ e2e_wait_window "$box_title"
 question=$E2E_WINDOW
 e2e_keys "$question" Return
 e2e_wait_closed "$question"
-dismiss_box
+e2e_dismiss_box "$box_title"
 
 # Clearing leaves the focus on Save And Exit. Saving again without a change lists what the
 # window loaded from the settings file, which must be what was saved before.
@@ -134,11 +124,7 @@ e2e_keys "$main" Return
 e2e_wait_log_line "1.  1 / 1 = 1 - Correct Answer"
 e2e_type "$main" 1
 e2e_keys "$main" Return
-e2e_wait_window "^Bexo's Math Results\$"
-results=$E2E_WINDOW
-e2e_keys "$results" n
-e2e_wait_exit
-[[ $E2E_APP_EXIT -eq 0 ]] || e2e_fail "the program ended with exit code $E2E_APP_EXIT"
+e2e_decline_another_test
 
 stamp='[^ ].* : [0-9].*'
 listing=(

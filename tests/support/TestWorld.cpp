@@ -4,7 +4,16 @@
 #include <QFileInfo>
 
 TestWorld::TestWorld()
-    : platform{dialogs, clock, random, processes, urls, soundOutput, folder.path()},
+    : platform{
+          dialogs,
+          clock,
+          random,
+          processes,
+          urls,
+          soundOutput,
+          folder.path(),
+          ActivityLog::pathIn(folder.path()),
+      },
       store(folder.filePath(QStringLiteral("config/ZizodAved/ZizodAved.ini"))),
       history(folder.filePath(QStringLiteral("data/ZizodAved/history.sqlite"))),
       sounds(soundOutput, folder.path())
@@ -26,7 +35,7 @@ QStringList TestWorld::logLines() const
 
 QString TestWorld::logPath() const
 {
-    return ActivityLog::pathIn(folder.path());
+    return platform.logFile;
 }
 
 QString TestWorld::settingsPath() const

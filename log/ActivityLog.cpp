@@ -1,5 +1,7 @@
 #include "log/ActivityLog.h"
 
+#include "platform/FileSync.h"
+
 #include <QDir>
 
 ActivityLog::ActivityLog() : m_encoder(QStringConverter::System) {}
@@ -34,6 +36,11 @@ void ActivityLog::write(const QString &text)
         // with a whole line.
         m_file.resize(before);
     }
+}
+
+bool ActivityLog::syncToDevice()
+{
+    return m_file.isOpen() && FileSync::syncData(m_file.handle());
 }
 
 void ActivityLog::close()

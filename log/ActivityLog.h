@@ -29,6 +29,11 @@ public:
     // Writes text followed by CR LF as one write. Does nothing while the log is closed; a write
     // that fails leaves the file as it was before it.
     void write(const QString &text);
+    // Moves every record written so far from the system's cache onto the storage device, so a
+    // power loss cannot take them. Returns whether the device took them; false while closed.
+    // It costs a wait for the device, so it is for the ends of things (a test, the program), not
+    // for every record.
+    bool syncToDevice();
     void close();
     bool isOpen() const;
 

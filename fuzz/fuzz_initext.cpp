@@ -11,6 +11,7 @@
 #include <QList>
 
 #include <cstdint>
+#include <cstring>
 #include <optional>
 
 namespace {
@@ -118,14 +119,23 @@ void checkEdit(IniText &text, const Edit &edit, const QList<Edit> &probes)
     // lines added in one place.
     const Layout layout = layoutOf(before);
     FUZZ_CHECK(before.isEmpty() || layoutOf(after) == layout);
-    const qsizetype shorter = std::min(before.size(), after.size());
-    qsizetype prefix = 0;
-    while (prefix < shorter && before[prefix] == after[prefix])
-        ++prefix;
-    qsizetype suffix = 0;
-    while (suffix < shorter - prefix &&
-           before[before.size() - 1 - suffix] == after[after.size() - 1 - suffix])
-        ++suffix;
+    // Counted in whole characters, not bytes: a byte shared by chance across a character's edge
+    // says nothing. A damaged file's last bytes, short of a whole character, stay last.
+    const qsizetype unit = layout.unit;
+    const qsizetype tail = (before.size() - layout.start) % unit;
+    FUZZ_CHECK(before.isEmpty() || (after.size() - layout.start) % unit == tail);
+    FUZZ_CHECK(before.isEmpty() || after.endsWith(before.last(tail)));
+    const auto sameUnit = [&](qsizetype inBefore, qsizetype inAfter) {
+        return std::memcmp(before.constData() + inBefore, after.constData() + inAfter, unit) == 0;
+    };
+    const qsizetype shorter = std::min(before.size(), after.size()) - tail;
+    qsizetype prefix = std::min(layout.start, shorter);
+    while (prefix + unit <= shorter && sameUnit(prefix, prefix))
+        prefix += unit;
+    qsizetype suffix = tail;
+    while (suffix + unit <= shorter - prefix + tail &&
+           sameUnit(before.size() - suffix - unit, after.size() - suffix - unit))
+        suffix += unit;
     FUZZ_CHECK(lineFeeds(before, layout, prefix, before.size() - suffix) == 0);
     FUZZ_CHECK(lineFeeds(after, layout, prefix, after.size() - suffix) <= (existed ? 0 : 3));
 

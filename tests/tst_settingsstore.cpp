@@ -404,16 +404,22 @@ void tst_SettingsStore::multiKeySaveAddsKeysInOrder()
 
 void tst_SettingsStore::readSeesSameSizeEditInTheSameTick()
 {
-    writeFile("[Setup]\nLastOperation=+\n");
+    // One modification time for both versions of the file, as two writes within one tick of
+    // the file system's clock have.
+    const QDateTime modified(QDate(2026, 1, 1), QTime(10, 0));
+    const auto write = [&](const QByteArray &content) {
+        QFile file(m_path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QCOMPARE(file.write(content), content.size());
+        QVERIFY(file.flush());
+        QVERIFY(file.setFileTime(modified, QFileDevice::FileModificationTime));
+    };
+    QVERIFY(QDir().mkpath(QFileInfo(m_path).absolutePath()));
+    write("[Setup]\nLastOperation=+\n");
     SettingsStore store(m_path);
     QCOMPARE(store.GetSetting("Setup", "LastOperation"), QStringLiteral("+"));
-    // Another program rewrites the file in place: same size, same modification time.
-    QFile file(m_path);
-    QVERIFY(file.open(QIODevice::ReadWrite));
-    const QDateTime modified = file.fileTime(QFileDevice::FileModificationTime);
-    QCOMPARE(file.write("[Setup]\nLastOperation=-\n"), file.size());
-    QVERIFY(file.setFileTime(modified, QFileDevice::FileModificationTime));
-    file.close();
+    // Another program rewrites the file in place, to the same size.
+    write("[Setup]\nLastOperation=-\n");
     QCOMPARE(store.GetSetting("Setup", "LastOperation"), QStringLiteral("-"));
 }
 

@@ -39,6 +39,9 @@ QList<Edit> editsOf(QByteArrayView script)
         const qsizetype second = first < 0 ? -1 : line.sliced(first + 1).indexOf('|');
         if (second < 0)
             continue;
+        // A few edits reach every state a file can be in; hundreds only make the run slow.
+        if (edits.size() == 16)
+            break;
         edits.append({field(line.first(first)), field(line.sliced(first + 1, second)),
                       field(line.sliced(first + 2 + second))});
     }

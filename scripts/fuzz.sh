@@ -9,8 +9,9 @@
 #                                                  about a minute in all
 #
 # Inputs that reach new code are kept in build-fuzz/corpus/<target>/ for the next run (the seeds
-# in the repository stay as they are); an input that breaks a target is written to
-# build-fuzz/artifacts/<target>/ and named in the output. Exits with 1 when any target broke.
+# in the repository stay as they are; the CI run keeps none); an input that breaks a target is
+# written to build-fuzz/artifacts/<target>/ and named in the output. Exits with 1 when any target
+# broke.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
@@ -65,6 +66,8 @@ for target in "${targets[@]}"; do
     }
     corpus=build-fuzz/corpus/$target
     artifacts=build-fuzz/artifacts/$target
+    # The CI run starts from the seeds alone, so that it does the same work every time.
+    [[ $mode == ci ]] && corpus=$(mktemp -d "${TMPDIR:-/tmp}/$target.XXXXXX")
     mkdir -p "$corpus" "$artifacts"
     options=(-timeout=10 -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$artifacts/")
     case $mode in
@@ -88,5 +91,6 @@ for target in "${targets[@]}"; do
         grep -E 'property broken|ERROR|SUMMARY|Test unit written' "$log" | sed 's/^/    /'
     fi
     rm -f "$log"
+    [[ $mode == ci ]] && rm -rf "$corpus"
 done
 exit "$failed"

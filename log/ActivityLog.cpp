@@ -1,5 +1,7 @@
 #include "log/ActivityLog.h"
 
+#include "platform/FileSync.h"
+
 #include <QDir>
 
 ActivityLog::ActivityLog() : m_encoder(QStringConverter::System) {}
@@ -47,7 +49,12 @@ void ActivityLog::write(const QString &text)
         // with a whole line.
         m_file.resize(before);
         lost();
+        return;
     }
+    // Each record goes on to the disk itself, not only to the system's cache, so even a power
+    // cut right after an answer keeps it. It costs about a quarter of a millisecond per record
+    // here (bench_store), well inside what a child could notice at an Enter.
+    syncToDevice();
 }
 
 void ActivityLog::setLostRecordHandler(std::function<void(const QString &path)> handler)
@@ -61,6 +68,11 @@ void ActivityLog::lost()
         return;
     m_lossReported = true;
     m_lostRecord(m_file.fileName());
+}
+
+bool ActivityLog::syncToDevice()
+{
+    return m_file.isOpen() && FileSync::syncData(m_file.handle());
 }
 
 void ActivityLog::close()

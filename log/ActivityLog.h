@@ -31,13 +31,16 @@ public:
     // Empties the file last opened and writes firstRecord as its only record, then opens it for
     // appending again, whether or not it could be emptied. Returns whether it was emptied.
     bool clear(const QString &firstRecord);
-    // Writes text followed by CR LF as one write. Does nothing while the log is closed; a write
-    // that fails leaves the file as it was before it.
+    // Writes text followed by CR LF as one write and puts it on the storage device. Does nothing
+    // while the log is closed; a write that fails leaves the file as it was before it.
     void write(const QString &text);
     // Called once, with the log's path, at the first record that is lost: written while the log
     // could not be opened, or cut short by a full disk. Records written while the log is closed
     // on purpose are not lost in that sense.
     void setLostRecordHandler(std::function<void(const QString &path)> handler);
+    // Moves every record written so far from the system's cache onto the storage device, so a
+    // power loss cannot take them. Returns whether the device took them; false while closed.
+    bool syncToDevice();
     void close();
     bool isOpen() const;
 

@@ -54,7 +54,14 @@ double numericValue(QStringView text)
 
 std::optional<double> strictNumber(QStringView text)
 {
-    text = text.trimmed();
+    // The blanks numericValue() skips, and no others: a thin space before a number stops it.
+    const auto isBlank = [](QChar c) {
+        return c == u' ' || c == u'\t';
+    };
+    while (!text.isEmpty() && isBlank(text.front()))
+        text = text.sliced(1);
+    while (!text.isEmpty() && isBlank(text.back()))
+        text.chop(1);
     qsizetype i = 0;
     if (i < text.size() && (text[i] == u'+' || text[i] == u'-'))
         ++i;

@@ -16,8 +16,8 @@ namespace Conversions {
 // largest finite double of its sign, never as infinity.
 double numericValue(QStringView text);
 
-// The number a text holds when it is nothing but a number (blanks at either end allowed), read
-// as numericValue() reads it; nothing for any other text ("1abc", "", "abc").
+// The number a text holds when it is nothing but a number (spaces and tabs at either end
+// allowed), read as numericValue() reads it; nothing for any other text ("1abc", "", "abc").
 std::optional<double> strictNumber(QStringView text);
 
 // The shortest decimal form with at most 15 significant digits, "." as the decimal point and

@@ -35,6 +35,9 @@ packages=(
     # Benchmarks and the source formatter.
     libbenchmark-dev
     clang-format
+    # The fuzz targets: clang with libFuzzer and the sanitizers' runtime.
+    clang
+    libclang-rt-14-dev
     # Tests that drive the real windows: a virtual display, a keyboard robot, window lookups and
     # screenshots.
     xvfb

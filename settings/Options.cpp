@@ -122,17 +122,26 @@ void Options::OK_Click()
     }
 
     const bool soundsOn = m_ui->EnableSound->isChecked();
-    const QString section = SetupKeys::writeSection.toString();
-    const auto save = [this, &section](QStringView key, const QString &text) {
-        m_store.SaveSetting(section, key.toString(), text);
+    // All seven in one replacement of the file, so a crash in the middle leaves all the old
+    // values or all the new ones, never a pair the checks above would refuse.
+    const SettingsStore::Values values = {
+        {Modes::info(Mode::Addition).high.key.toString(), m_ui->AdditionHigh->text()},
+        {Modes::info(Mode::Addition).low.key.toString(), m_ui->AdditionLow->text()},
+        {Modes::info(Mode::Subtraction).high.key.toString(), m_ui->SubtractionHigh->text()},
+        {Modes::info(Mode::Multiplication).high.key.toString(), m_ui->MultiLevel->text()},
+        {Modes::info(Mode::Division).high.key.toString(), m_ui->DivHigh->text()},
+        {SetupKeys::numberOfProblems.name.toString(), m_ui->NumberOfProblems->text()},
+        {SetupKeys::playSounds.name.toString(),
+         soundsOn ? QStringLiteral("1") : QStringLiteral("0")},
     };
-    save(Modes::info(Mode::Addition).high.key, m_ui->AdditionHigh->text());
-    save(Modes::info(Mode::Addition).low.key, m_ui->AdditionLow->text());
-    save(Modes::info(Mode::Subtraction).high.key, m_ui->SubtractionHigh->text());
-    save(Modes::info(Mode::Multiplication).high.key, m_ui->MultiLevel->text());
-    save(Modes::info(Mode::Division).high.key, m_ui->DivHigh->text());
-    save(SetupKeys::numberOfProblems.name, m_ui->NumberOfProblems->text());
-    save(SetupKeys::playSounds.name, soundsOn ? QStringLiteral("1") : QStringLiteral("0"));
+    if (!m_store.save(SetupKeys::writeSection.toString(), values)) {
+        // Nothing changed, so nothing is listed or applied, and the window keeps the typed values
+        // for another try.
+        m_platform.dialogs.message(QStringLiteral("The Settings Were *NOT* Saved.\r\n\r\n") +
+                                       m_store.errorString(),
+                                   MessageButtons::Ok, MessageIcon::Exclamation, title);
+        return;
+    }
 
     // The listing shows what the store now holds, read back rather than taken from the boxes.
     const QStringList lines = SettingsListing::listing(m_userName, [this](const QString &key) {

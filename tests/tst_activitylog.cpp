@@ -22,6 +22,7 @@ private slots:
     void nonAsciiIsWrittenInSystemEncoding();
     void nothingIsWrittenWhileClosed();
     void folderInTheWayCostsOnlyRecords();
+    void syncNeedsAnOpenLog();
     void recordSurvivesKill();
     void shortWriteIsTakenBack();
     void clearingEmptiesAndReopens();
@@ -127,6 +128,18 @@ void tst_ActivityLog::folderInTheWayCostsOnlyRecords()
     QVERIFY(!log.open(m_path, ActivityLog::OpenMode::Empty));
     log.close();
     QVERIFY(QFileInfo(m_path).isDir());
+}
+
+void tst_ActivityLog::syncNeedsAnOpenLog()
+{
+    ActivityLog log;
+    QVERIFY(!log.syncToDevice());
+    QVERIFY(log.open(m_path, ActivityLog::OpenMode::Append));
+    log.write("kept");
+    QVERIFY(log.syncToDevice());
+    QCOMPARE(bytes(), QByteArray("kept\r\n"));
+    log.close();
+    QVERIFY(!log.syncToDevice());
 }
 
 void tst_ActivityLog::recordSurvivesKill()

@@ -75,6 +75,10 @@ void tst_Conversions::strictNumber_data()
     QTest::newRow("word") << "yes" << false << 0.0;
     QTest::newRow("trailing letters") << "1abc" << false << 0.0;
     QTest::newRow("point only") << "." << false << 0.0;
+    QTest::newRow("tabs around") << "\t1\t" << true << 1.0;
+    // Found by fuzzing: a number numericValue() reads as 0 must not count as a number here.
+    QTest::newRow("thin space before") << QString(QChar(0x2009)) + u'1' << false << 0.0;
+    QTest::newRow("no-break space after") << u'1' + QString(QChar(0x00A0)) << false << 0.0;
 }
 
 void tst_Conversions::strictNumber()

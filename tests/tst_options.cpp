@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -90,6 +91,8 @@ private slots:
     void applies_data();
     void applies();
     void closingSavesNothing();
+    void failedSaveKeepsTheWindow_data();
+    void failedSaveKeepsTheWindow();
     void aboutButton();
 
     void clearLog_data();
@@ -614,6 +617,60 @@ void tst_Options::closingSavesNothing()
     QVERIFY(!QFile::exists(f.world.settingsPath()));
     QVERIFY(f.world.logBytes().isEmpty());
     QCOMPARE(f.saved.size(), 0);
+}
+
+void tst_Options::failedSaveKeepsTheWindow_data()
+{
+    QTest::addColumn<bool>("folderInItsPlace");
+    QTest::newRow("read-only settings file") << false;
+    QTest::newRow("folder in its place") << true;
+}
+
+void tst_Options::failedSaveKeepsTheWindow()
+{
+    QFETCH(bool, folderInItsPlace);
+    OptionsFixture f;
+    const QString path = f.world.settingsPath();
+    QByteArray before;
+    if (folderInItsPlace) {
+        QVERIFY(QDir().mkpath(path));
+    } else {
+        QVERIFY(f.world.store.SaveSetting("setup", "AdditionHigh", "100"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        before = file.readAll();
+        file.close();
+        QVERIFY(file.setPermissions(QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    }
+    const auto restore =
+        qScopeGuard([&] { QFile(path).setPermissions(QFile::ReadOwner | QFile::WriteOwner); });
+    QVERIFY(f.world.log.open(f.world.logPath(), ActivityLog::OpenMode::Append));
+    f.window->Form_Load();
+    QVERIFY(f.showActive());
+    f.setRanges({"50", "10", "99", "9", "90"});
+    QTest::mouseClick(f.button("OK"), Qt::LeftButton);
+
+    // Told in the program's style, with the file's place.
+    const auto shown = f.world.dialogs.messages();
+    QCOMPARE(shown.size(), 1);
+    QVERIFY(shown[0].text.startsWith("The Settings Were *NOT* Saved.\r\n\r\n"));
+    QVERIFY2(shown[0].text.contains(QDir::toNativeSeparators(path)), qPrintable(shown[0].text));
+    QCOMPARE(shown[0].title, title);
+    QCOMPARE(shown[0].icon, MessageIcon::Exclamation);
+    QCOMPARE(shown[0].buttons, MessageButtons::Ok);
+    // Nothing saved, listed or applied; the window stays with what was typed.
+    if (folderInItsPlace) {
+        QVERIFY(QFileInfo(path).isDir());
+    } else {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), before);
+    }
+    QVERIFY(f.world.logBytes().isEmpty());
+    QCOMPARE(f.saved.size(), 0);
+    QVERIFY(f.window->isVisible());
+    QCOMPARE(f.box("AdditionHigh")->text(), QStringLiteral("50"));
+    QCOMPARE(f.box("DivHigh")->text(), QStringLiteral("90"));
 }
 
 void tst_Options::aboutButton()

@@ -1,5 +1,7 @@
 #include "progress/ChildProgress.h"
 
+#include "settings/Modes.h"
+
 #include <QHash>
 
 #include <algorithm>
@@ -97,8 +99,12 @@ std::optional<double> ChildProgress::median(QList<double> values)
 
 const QStringList &ChildProgress::modeNames()
 {
-    static const QStringList names{QStringLiteral("Addition"), QStringLiteral("Subtraction"),
-                                   QStringLiteral("Multiplication"), QStringLiteral("Division")};
+    static const QStringList names = [] {
+        QStringList all;
+        for (const ModeInfo &row : modeTable)
+            all.append(row.name.toString());
+        return all;
+    }();
     return names;
 }
 

@@ -29,29 +29,21 @@ QString tryText(const FactTry &attempt)
 
 } // namespace
 
-std::optional<FactKind> FactGrid::kindOf(const QString &sign)
+std::optional<Mode> FactGrid::kindOf(const QString &sign)
 {
-    if (sign == QLatin1String("+"))
-        return FactKind::Addition;
-    if (sign == QLatin1String("-"))
-        return FactKind::Subtraction;
-    if (sign == QLatin1String("X"))
-        return FactKind::Multiplication;
-    if (sign == QLatin1String("/"))
-        return FactKind::Division;
-    return std::nullopt;
+    return Modes::fromSign(sign);
 }
 
 std::optional<FactKey> FactGrid::keyOf(const AnswerRecord &answer)
 {
-    const std::optional<FactKind> kind = kindOf(answer.sign);
+    const std::optional<Mode> kind = kindOf(answer.sign);
     if (!kind)
         return std::nullopt;
     const std::optional<int> first = wholeNumber(answer.operand1);
     const std::optional<int> second = wholeNumber(answer.operand2);
     if (!first || !second)
         return std::nullopt;
-    if (*kind != FactKind::Division)
+    if (*kind != Mode::Division)
         return FactKey{*kind, *first, *second};
     // A quotient that is not whole (or too large) means the row was not one of the practice
     // program's divisions; there is no cell for it.
@@ -63,9 +55,8 @@ std::optional<FactKey> FactGrid::keyOf(const AnswerRecord &answer)
 
 QList<FactGrid> FactGrid::fromAnswers(const QList<AnswerRecord> &answers)
 {
-    std::array<FactGrid, 4> grids = {FactGrid(FactKind::Addition), FactGrid(FactKind::Subtraction),
-                                     FactGrid(FactKind::Multiplication),
-                                     FactGrid(FactKind::Division)};
+    std::array<FactGrid, 4> grids = {FactGrid(Mode::Addition), FactGrid(Mode::Subtraction),
+                                     FactGrid(Mode::Multiplication), FactGrid(Mode::Division)};
     for (const AnswerRecord &answer : answers) {
         if (const std::optional<FactKey> key = keyOf(answer))
             grids[size_t(key->kind)].add(*key, answer);
@@ -80,44 +71,34 @@ QList<FactGrid> FactGrid::fromAnswers(const QList<AnswerRecord> &answers)
     return met;
 }
 
-QString FactGrid::modeName(FactKind kind)
+QString FactGrid::modeName(Mode kind)
 {
-    switch (kind) {
-    case FactKind::Addition:
-        return QStringLiteral("Addition");
-    case FactKind::Subtraction:
-        return QStringLiteral("Subtraction");
-    case FactKind::Multiplication:
-        return QStringLiteral("Multiplication");
-    case FactKind::Division:
-        return QStringLiteral("Division");
-    }
-    return QString();
+    return Modes::info(kind).name.toString();
 }
 
-QString FactGrid::rowTitle(FactKind kind)
+QString FactGrid::rowTitle(Mode kind)
 {
     switch (kind) {
-    case FactKind::Addition:
-    case FactKind::Multiplication:
+    case Mode::Addition:
+    case Mode::Multiplication:
         return QStringLiteral("first number");
-    case FactKind::Subtraction:
+    case Mode::Subtraction:
         return QStringLiteral("number subtracted from");
-    case FactKind::Division:
+    case Mode::Division:
         return QStringLiteral("divisor");
     }
     return QString();
 }
 
-QString FactGrid::columnTitle(FactKind kind)
+QString FactGrid::columnTitle(Mode kind)
 {
     switch (kind) {
-    case FactKind::Addition:
-    case FactKind::Multiplication:
+    case Mode::Addition:
+    case Mode::Multiplication:
         return QStringLiteral("second number");
-    case FactKind::Subtraction:
+    case Mode::Subtraction:
         return QStringLiteral("number subtracted");
-    case FactKind::Division:
+    case Mode::Division:
         return QStringLiteral("quotient");
     }
     return QString();
@@ -168,13 +149,13 @@ int FactGrid::count(FactState state) const
 QString FactGrid::factText(int row, int column) const
 {
     switch (m_kind) {
-    case FactKind::Addition:
+    case Mode::Addition:
         return QStringLiteral("%1 + %2").arg(row).arg(column);
-    case FactKind::Subtraction:
+    case Mode::Subtraction:
         return QStringLiteral("%1 \u2212 %2").arg(row).arg(column);
-    case FactKind::Multiplication:
+    case Mode::Multiplication:
         return QStringLiteral("%1 \u00D7 %2").arg(row).arg(column);
-    case FactKind::Division:
+    case Mode::Division:
         return QStringLiteral("%1 \u00F7 %2").arg(qint64(row) * column).arg(row);
     }
     return QString();

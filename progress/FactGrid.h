@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settings/Modes.h"
+
 #include "progress/Fluency.h"
 #include "progress/HistoryRecords.h"
 
@@ -10,7 +12,6 @@
 #include <optional>
 
 // The four kinds of fact, one grid each.
-enum class FactKind { Addition, Subtraction, Multiplication, Division };
 
 // One fact's latest tries and the state they give.
 struct FactCell
@@ -25,7 +26,7 @@ struct FactCell
 // the quotient, so that a row of the division grid is one times table read backwards.
 struct FactKey
 {
-    FactKind kind = FactKind::Addition;
+    Mode kind = Mode::Addition;
     int row = 0;
     int column = 0;
 };
@@ -34,10 +35,10 @@ struct FactKey
 class FactGrid
 {
 public:
-    explicit FactGrid(FactKind kind = FactKind::Addition) : m_kind(kind) {}
+    explicit FactGrid(Mode kind = Mode::Addition) : m_kind(kind) {}
 
     // The kind a sign stands for: "+", "-", "X", "/".
-    static std::optional<FactKind> kindOf(const QString &sign);
+    static std::optional<Mode> kindOf(const QString &sign);
     // The answer's place in its grid; nullopt for a sign of no kind or operands that are not
     // whole numbers.
     static std::optional<FactKey> keyOf(const AnswerRecord &answer);
@@ -45,12 +46,12 @@ public:
     // multiplication, division; answers in the order they were checked.
     static QList<FactGrid> fromAnswers(const QList<AnswerRecord> &answers);
 
-    static QString modeName(FactKind kind);
+    static QString modeName(Mode kind);
     // What the rows and the columns count: "divisor", "quotient", ...
-    static QString rowTitle(FactKind kind);
-    static QString columnTitle(FactKind kind);
+    static QString rowTitle(Mode kind);
+    static QString columnTitle(Mode kind);
 
-    FactKind kind() const { return m_kind; }
+    Mode kind() const { return m_kind; }
     // The distinct numbers met, ascending.
     const QList<int> &rows() const { return m_rows; }
     const QList<int> &columns() const { return m_columns; }
@@ -71,7 +72,7 @@ private:
     void add(const FactKey &key, const AnswerRecord &answer);
     void finish();
 
-    FactKind m_kind;
+    Mode m_kind;
     QList<int> m_rows;
     QList<int> m_columns;
     QHash<quint64, FactCell> m_cells;

@@ -57,7 +57,7 @@ QVariant FactGridModel::headerData(int section, Qt::Orientation orientation, int
     if (role == Qt::DisplayRole)
         return numbers[section];
     if (role == Qt::ToolTipRole || role == Qt::AccessibleTextRole) {
-        const FactKind kind = m_grid.kind();
+        const Mode kind = m_grid.kind();
         return QStringLiteral("%1 %2")
             .arg(orientation == Qt::Vertical ? FactGrid::rowTitle(kind)
                                              : FactGrid::columnTitle(kind))

@@ -4,14 +4,14 @@
 
 namespace {
 
-enum Column { Started, Mode, Problems, Right, Wrong, Percentage, TimeTaken, Median };
+enum Column { Started, ModeColumn, Problems, Right, Wrong, Percentage, TimeTaken, Median };
 
 QVariant sortValue(const ChildProgress::TestRow &row, int column)
 {
     switch (column) {
     case Started:
         return row.test.startedMs;
-    case Mode:
+    case ModeColumn:
         return row.test.mode;
     case Problems:
         return row.answered;
@@ -65,7 +65,8 @@ QVariant TestsTableModel::data(const QModelIndex &index, int role) const
     case SortRole:
         return sortValue(row, index.column());
     case Qt::TextAlignmentRole:
-        if (index.column() == Started || index.column() == Mode || index.column() == TimeTaken)
+        if (index.column() == Started || index.column() == ModeColumn ||
+            index.column() == TimeTaken)
             return QVariant(Qt::AlignLeft | Qt::AlignVCenter);
         return QVariant(Qt::AlignRight | Qt::AlignVCenter);
     case Qt::ToolTipRole:

@@ -10,7 +10,7 @@
 #include <limits>
 
 Q_DECLARE_METATYPE(FactState)
-Q_DECLARE_METATYPE(FactKind)
+Q_DECLARE_METATYPE(Mode)
 
 namespace {
 
@@ -99,52 +99,49 @@ void tst_ProgressRules::factKey_data()
     QTest::addColumn<QString>("second");
     QTest::addColumn<double>("expected");
     QTest::addColumn<bool>("valid");
-    QTest::addColumn<FactKind>("kind");
+    QTest::addColumn<Mode>("kind");
     QTest::addColumn<int>("row");
     QTest::addColumn<int>("column");
     QTest::addColumn<QString>("text");
 
     QTest::newRow("addition") << "7"
                               << "+"
-                              << "8" << 15.0 << true << FactKind::Addition << 7 << 8 << "7 + 8";
+                              << "8" << 15.0 << true << Mode::Addition << 7 << 8 << "7 + 8";
     QTest::newRow("subtraction: from, subtracted")
         << "12"
         << "-"
-        << "5" << 7.0 << true << FactKind::Subtraction << 12 << 5 << "12 − 5";
+        << "5" << 7.0 << true << Mode::Subtraction << 12 << 5 << "12 − 5";
     QTest::newRow("multiplication")
         << "30"
         << "X"
-        << "29" << 870.0 << true << FactKind::Multiplication << 30 << 29 << "30 × 29";
+        << "29" << 870.0 << true << Mode::Multiplication << 30 << 29 << "30 × 29";
     QTest::newRow("division: divisor, quotient")
         << "56"
         << "/"
-        << "7" << 8.0 << true << FactKind::Division << 7 << 8 << "56 ÷ 7";
-    QTest::newRow("division by one")
-        << "9"
-        << "/"
-        << "1" << 9.0 << true << FactKind::Division << 1 << 9 << "9 ÷ 1";
+        << "7" << 8.0 << true << Mode::Division << 7 << 8 << "56 ÷ 7";
+    QTest::newRow("division by one") << "9"
+                                     << "/"
+                                     << "1" << 9.0 << true << Mode::Division << 1 << 9 << "9 ÷ 1";
     QTest::newRow("zero operands") << "0"
                                    << "+"
-                                   << "0" << 0.0 << true << FactKind::Addition << 0 << 0 << "0 + 0";
+                                   << "0" << 0.0 << true << Mode::Addition << 0 << 0 << "0 + 0";
     QTest::newRow("blanks around a caption")
         << " 4"
         << "X"
-        << "3 " << 12.0 << true << FactKind::Multiplication << 4 << 3 << "4 × 3";
+        << "3 " << 12.0 << true << Mode::Multiplication << 4 << 3 << "4 × 3";
     QTest::newRow("lower-case x is no sign")
         << "4"
         << "x"
-        << "3" << 12.0 << false << FactKind::Addition << 0 << 0 << "";
+        << "3" << 12.0 << false << Mode::Addition << 0 << 0 << "";
     QTest::newRow("empty sign") << "4"
                                 << ""
-                                << "3" << 0.0 << false << FactKind::Addition << 0 << 0 << "";
-    QTest::newRow("operand not a number")
-        << "four"
-        << "+"
-        << "3" << 7.0 << false << FactKind::Addition << 0 << 0 << "";
-    QTest::newRow("fractional quotient")
-        << "7"
-        << "/"
-        << "2" << 3.5 << false << FactKind::Division << 0 << 0 << "";
+                                << "3" << 0.0 << false << Mode::Addition << 0 << 0 << "";
+    QTest::newRow("operand not a number") << "four"
+                                          << "+"
+                                          << "3" << 7.0 << false << Mode::Addition << 0 << 0 << "";
+    QTest::newRow("fractional quotient") << "7"
+                                         << "/"
+                                         << "2" << 3.5 << false << Mode::Division << 0 << 0 << "";
 }
 
 void tst_ProgressRules::factKey()
@@ -159,7 +156,7 @@ void tst_ProgressRules::factKey()
     QCOMPARE(key.has_value(), valid);
     if (!valid)
         return;
-    QFETCH(FactKind, kind);
+    QFETCH(Mode, kind);
     QFETCH(int, row);
     QFETCH(int, column);
     QFETCH(QString, text);
@@ -181,7 +178,7 @@ void tst_ProgressRules::factGridKeepsLastTries()
     const QList<FactGrid> grids = FactGrid::fromAnswers(answers);
     QCOMPARE(grids.size(), 2);
     const FactGrid &times = grids[0];
-    QCOMPARE(times.kind(), FactKind::Multiplication);
+    QCOMPARE(times.kind(), Mode::Multiplication);
     QCOMPARE(times.rows(), (QList<int>{3, 7}));
     QCOMPARE(times.columns(), (QList<int>{4, 8}));
     QCOMPARE(times.cell(7, 8).state, FactState::Fluent);
@@ -201,7 +198,7 @@ void tst_ProgressRules::factGridKeepsLastTries()
              qPrintable(times.toolTip(3, 4)));
 
     const FactGrid &division = grids[1];
-    QCOMPARE(division.kind(), FactKind::Division);
+    QCOMPARE(division.kind(), Mode::Division);
     QCOMPARE(division.rows(), QList<int>{3});
     QCOMPARE(division.columns(), QList<int>{3});
     QCOMPARE(division.description(3, 3),

@@ -31,8 +31,8 @@ random_delay()
 
 # --- The settings file: the program's keys between two blocks of hand-written comments. -------
 keys=(AdditionHigh AdditionLow SubtractionHigh MultiplicationLevel DivisionHigh NumberOfProblems)
-values_a=(0 0 100 12 100 1000)
-values_b=(0.5 0 99 9 90 999)
+values_a=(0.5 0 100 12 100 1000)
+values_b=(0.9 0 99 9 90 999)
 comments="$E2E_TMP/comments"
 for ((i = 0; i < 12000; i++)); do
     printf '; hand-written note %05d: kept byte for byte by every save, whatever happens ....\r\n' "$i"
@@ -105,6 +105,9 @@ for ((round = 1; round <= rounds; round++)); do
     E2E_APP_PID=""
     kill "$typist" 2>/dev/null || true
     wait "$typist" 2>/dev/null || true
+    # A typist stopped between a key's press and its release leaves the key down for the X
+    # server, which would swallow the next press of it.
+    xdotool keyup 0 Return Tab
     check_log
     answers=$(grep -c '^[0-9]*\.  ' "$E2E_LOG" || true)
     ((answers > answers_before)) && killed_at_answers=$((killed_at_answers + 1))
@@ -135,9 +138,28 @@ for ((round = 1; round <= rounds; round++)); do
     done
     xdotool key --delay 5 Tab ctrl+a
     xdotool type --delay 5 "${typed[5]}"
-    xdotool key --delay 5 shift+Tab
-    xdotool key space
-    sleep "$(random_delay 40)"
+    # The About window opens only once every key before it has been handled, so the kill below
+    # is timed from the press of Save And Exit itself, not from a queue of typing.
+    xdotool key --delay 5 Tab space
+    e2e_wait_window "^About Bexo's Math\$"
+    e2e_keys "$E2E_WINDOW" Escape
+    e2e_wait_closed "$E2E_WINDOW"
+    e2e_keys "$options" shift+Tab shift+Tab
+    xdotool key --delay 0 space &
+    if ((round % 2)); then
+        # Inside the save: from the moment it takes its lock, while it reads the file, writes
+        # the new one, syncs it and puts it in the old one's place.
+        deadline=$((SECONDS + 2))
+        until [[ -e $E2E_INI.lock ]]; do
+            ((SECONDS < deadline)) || break
+        done
+        # A few milliseconds at the most, counted out in the shell: starting sleep would take
+        # longer than what is left of the save.
+        for ((spin = RANDOM % 15000; spin > 0; spin--)); do :; done
+    else
+        # Anywhere around it: from the press of Save And Exit.
+        sleep "$(random_delay 60)"
+    fi
     kill -KILL "$E2E_APP_PID"
     wait "$E2E_APP_PID" 2>/dev/null || true
     E2E_APP_PID=""

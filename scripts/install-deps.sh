@@ -31,6 +31,10 @@ packages=(
     # Benchmarks and the source formatter.
     libbenchmark-dev
     clang-format
+    # The start-up benchmark's watcher: X events of windows mapped and drawn.
+    pkg-config
+    libxcb1-dev
+    libxcb-damage0-dev
     # Tests that drive the real windows: a virtual display, a keyboard robot, window lookups and
     # screenshots.
     xvfb

@@ -10,7 +10,7 @@
 #include "practice/MathForm.h"
 #include "settings/SettingsStore.h"
 #include "sound/SoundEffects.h"
-#include "sound/SoundPlayer.h"
+#include "sound/SoundLoader.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -27,7 +27,7 @@ int main(int argc, char *argv[])
     SystemRandom random;
     QtProcessLauncher processes;
     QtUrlOpener urls;
-    SoundPlayer player;
+    SoundLoader player(SoundLoader::modulePathFor(QApplication::applicationDirPath()));
     Platform platform{
         dialogs, clock, random, processes, urls, player, QApplication::applicationDirPath()};
 

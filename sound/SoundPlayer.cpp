@@ -54,6 +54,12 @@ SoundPlayer::SoundPlayer(QObject *parent) : QObject(parent) {}
 
 SoundPlayer::~SoundPlayer() = default;
 
+void SoundPlayer::prepare(const QStringList &wavePaths)
+{
+    for (const QString &path : wavePaths)
+        effectFor(path);
+}
+
 void SoundPlayer::play(const QString &wavePath)
 {
     // Sounds answer what the child just did; one left over from an earlier answer would be

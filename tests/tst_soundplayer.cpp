@@ -1,21 +1,28 @@
 #include "support/PulseNullSink.h"
+#include "support/TestWorld.h"
+#include "support/WidgetHelpers.h"
 
+#include "practice/MathForm.h"
 #include "sound/SoundEffects.h"
+#include "sound/SoundLoader.h"
 #include "sound/SoundPlayer.h"
 
 #include <QAudioDevice>
 #include <QDataStream>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QMediaDevices>
 #include <QProcess>
+#include <QPushButton>
 #include <QSoundEffect>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <numbers>
@@ -31,12 +38,10 @@ constexpr int rate = PulseNullSink::sampleRate;
 constexpr int silentPeak = 16;
 constexpr int loudPeak = 2000;
 constexpr int soundTimeoutMs = 5000;
+// From the key that changes the mode to the laser's first audible sample, file lead-in included.
+constexpr double laserDueMs = 100.0;
 
-const QStringList shippedSounds = {
-    QStringLiteral("laser.wav"),    QStringLiteral("correct1.wav"), QStringLiteral("correct2.wav"),
-    QStringLiteral("correct3.wav"), QStringLiteral("doh1.wav"),     QStringLiteral("doh2.wav"),
-    QStringLiteral("doh3.wav"),     QStringLiteral("clap.wav"),     QStringLiteral("ricochet.wav"),
-};
+const QStringList &shippedSounds = SoundEffects::fileNames();
 
 constexpr int waveHeaderBytes = 44;
 
@@ -139,6 +144,8 @@ private slots:
     void unplayableFilePlaysNothing();
     void newSoundCutsOffPlayingOne();
     void noSoundServerChangesNothing();
+    void modeChangeLaserIsHeardOnTime_data();
+    void modeChangeLaserIsHeardOnTime();
 
 private:
     bool isNoServerChild() const { return qEnvironmentVariableIsSet(noServerChild); }
@@ -377,6 +384,63 @@ void TestSoundPlayer::noSoundServerChangesNothing()
     QTRY_VERIFY_WITH_TIMEOUT(probe.status() != QSoundEffect::Loading, soundTimeoutMs);
     player.play(file("short.wav"));
     player.play(file("long.wav"));
+}
+
+void TestSoundPlayer::modeChangeLaserIsHeardOnTime_data()
+{
+    QTest::addColumn<bool>("soundsOnAtStart");
+
+    // The program's start: the switch is on, so the module loads once the window is drawn.
+    QTest::newRow("sounds on at the start") << true;
+    // Off at the start and turned on since, as the settings window does: loaded from then on.
+    QTest::newRow("sounds turned on later") << false;
+}
+
+void TestSoundPlayer::modeChangeLaserIsHeardOnTime()
+{
+    QFETCH(bool, soundsOnAtStart);
+    TestWorld world;
+    world.store.SaveSetting(QStringLiteral("Setup"), QStringLiteral("PlaySounds"),
+                            soundsOnAtStart ? QStringLiteral("1") : QStringLiteral("0"));
+    // The real window with the real loader and module, over the test's fakes for the rest.
+    SoundLoader loader(QStringLiteral(ZIZOD_SOUND_MODULE));
+    Platform platform = world.platform;
+    Platform real{platform.dialogs, platform.clock, platform.random,       platform.processes,
+                  platform.urls,    loader,         platform.programFolder};
+    SoundEffects sounds(loader, QStringLiteral(ZIZOD_WAVE_DIR));
+    world.dialogs.queueInput(QStringLiteral("Kim"));
+    world.dialogs.queueInput(QStringLiteral("Kim"));
+    MathForm form(real, world.store, world.log, sounds, world.history);
+    form.Form_Load();
+    QVERIFY(showActive(&form));
+    if (!soundsOnAtStart) {
+        QTest::qWait(200);
+        QVERIFY2(!loader.isReady(), "the module was loaded with sounds off");
+        sounds.setEnabled(true);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(loader.isReady(), soundTimeoutMs);
+    // A child's first key comes a good while after the window shows; the wave files load by then.
+    QTest::qWait(300);
+
+    auto *minus = child<QPushButton>(&form, QStringLiteral("Minus"));
+    minus->setFocus();
+    const qint64 mark = m_sink.recordedSamples();
+    QElapsedTimer sinceKey;
+    sinceKey.start();
+    QTest::keyClick(minus, Qt::Key_Space);
+    const qint64 handledMs = sinceKey.elapsed();
+    QTRY_VERIFY_WITH_TIMEOUT(m_sink.levelFrom(mark).peak > loudPeak, soundTimeoutMs);
+
+    // Samples recorded after the mark lag the key by the recorder's own delay at most, so the
+    // figure can only come out late, never early.
+    const QList<qint16> heard = m_sink.samplesFrom(mark);
+    const qsizetype onset = std::find_if(heard.begin(), heard.end(),
+                                         [](qint16 sample) { return qAbs(sample) > silentPeak; }) -
+                            heard.begin();
+    const double onsetMs = 1000.0 * double(onset) / rate;
+    qInfo("laser heard %.1f ms after the key (the key handled in %lld ms)", onsetMs, handledMs);
+    QVERIFY2(onsetMs < laserDueMs, qPrintable(QString::number(onsetMs)));
+    form.close();
 }
 
 QTEST_MAIN(TestSoundPlayer)

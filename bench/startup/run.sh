@@ -59,11 +59,14 @@ cleanup()
 trap cleanup EXIT
 trap 'exit 130' INT TERM
 
-# The practice program as it is installed: the executable with its wave files and the folder of
-# modules it loads at run time, if the build has one.
-mkdir -p "$work/program"
-cp "$build/bin/ZizodAved" "$build"/bin/*.wav "$work/program/"
-[[ -d $build/bin/zizodaved ]] && cp -r "$build/bin/zizodaved" "$work/program/"
+# The practice program as it is installed: the executable with its wave files in bin/, and the
+# modules it loads at run time in lib/zizodaved/.
+mkdir -p "$work/program/bin"
+cp "$build/bin/ZizodAved" "$build"/bin/*.wav "$work/program/bin/"
+if [[ -d $build/lib/zizodaved ]]; then
+    mkdir -p "$work/program/lib"
+    cp -r "$build/lib/zizodaved" "$work/program/lib/"
+fi
 
 export HOME="$work/home"
 export XDG_CONFIG_HOME="$HOME/.config"
@@ -112,7 +115,7 @@ export DBUS_SESSION_BUS_ADDRESS
 
 names=(empty text prompt zizodaved)
 programs=("$floors/startupEmptyWindow" "$floors/startupTextWindow" "$floors/startupBarePrompt"
-    "$work/program/ZizodAved")
+    "$work/program/bin/ZizodAved")
 
 # One run: appends "name map_ms paint_ms cpu_ms hwm_kib settled_kib" to the results.
 measure()

@@ -1,5 +1,6 @@
 #include "history/AnswerHistory.h"
 #include "log/ActivityLog.h"
+#include "platform/DeferredIconStyle.h"
 #include "platform/Platform.h"
 #include "platform/QtDialogs.h"
 #include "platform/QtProcessLauncher.h"
@@ -13,13 +14,14 @@
 #include "sound/SoundLoader.h"
 
 #include <QApplication>
-#include <QIcon>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ZizodAved"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/ZizodAved.png")));
+    // Before the first window: its OK and Cancel icons wait until they are drawn.
+    QApplication::setStyle(new DeferredIconStyle);
+    QApplication::setWindowIcon(WindowStyle::programIcon());
     WindowStyle::installWindowRoles();
 
     QtDialogs dialogs;
@@ -37,7 +39,7 @@ int main(int argc, char *argv[])
 
     AnswerHistory history(AnswerHistory::userFilePath());
 
-    MathForm form(platform, store, log, sounds, history);
+    MathForm form(platform, store, log, sounds, history, MathForm::Controls::AfterFirstDrawing);
     form.Form_Load();
     // Declining another test at the end of the first one ends the program before it shows.
     if (form.isUnloaded())

@@ -63,8 +63,8 @@ MathForm::MathForm(Platform &platform, SettingsStore &store, ActivityLog &log, S
     : QWidget(parent), m_platform(platform), m_store(store), m_log(log), m_sounds(sounds),
       m_history(history, [this](const QString &path) { historyLost(path); })
 {
-    // Some twenty controls and their fonts cost the name prompt about as much again as the prompt
-    // itself; while it waits for a name the program has time to spare.
+    // Some twenty controls and their fonts would hold the name prompt back by several milliseconds;
+    // while it waits for a name the program has time to spare.
     if (controls == Controls::AfterFirstDrawing)
         FirstDrawing::then(this, [this] { buildControls(); });
     else

@@ -382,6 +382,7 @@ void TestSoundPlayer::noSoundServerChangesNothing()
 
     QVERIFY2(QMediaDevices::audioOutputs().isEmpty(), "a sound device is present after all");
     SoundPlayer player;
+    player.prepare({file("long.wav"), file("short.wav")});
     player.play(file("long.wav"));
     player.play(file("missing.wav"));
     player.play(file("short.wav"));

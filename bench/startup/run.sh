@@ -2,7 +2,10 @@
 # The start-up benchmark: how long after its exec each program's first window maps, and its peak
 # memory then, for the floor programs and the practice program side by side.
 #
-#   bash bench/startup/run.sh [-n RUNS] [-b BUILD-FOLDER]
+#   bash bench/startup/run.sh [-n RUNS] [-b BUILD-FOLDER] [-c OTHER-BUILD-FOLDER]
+#
+# -c adds the practice program of another build (an older commit's, say) as a row "compared", run
+# in the same turns, so a change is measured against what it changes in one run.
 #
 # Runs every program RUNS times (15 unless told), one after the other in turn, under a virtual X
 # server of its own with no window manager and a session bus of its own (as on a desktop, where
@@ -17,12 +20,14 @@ cd "$(dirname "${BASH_SOURCE[0]}")/../.."
 
 runs=15
 build=build
-while getopts n:b: option; do
+compared=""
+while getopts n:b:c: option; do
     case $option in
     n) runs=$OPTARG ;;
     b) build=$OPTARG ;;
+    c) compared=$OPTARG ;;
     *)
-        echo "usage: bash bench/startup/run.sh [-n RUNS] [-b BUILD-FOLDER]" >&2
+        echo "usage: bash bench/startup/run.sh [-n RUNS] [-b BUILD-FOLDER] [-c OTHER-BUILD-FOLDER]" >&2
         exit 2
         ;;
     esac
@@ -59,14 +64,23 @@ cleanup()
 trap cleanup EXIT
 trap 'exit 130' INT TERM
 
-# The practice program as it is installed: the executable with its wave files in bin/, and the
-# modules it loads at run time in lib/zizodaved/.
-mkdir -p "$work/program/bin"
-cp "$build/bin/ZizodAved" "$build"/bin/*.wav "$work/program/bin/"
-if [[ -d $build/lib/zizodaved ]]; then
-    mkdir -p "$work/program/lib"
-    cp -r "$build/lib/zizodaved" "$work/program/lib/"
-fi
+# copy_program BUILD-FOLDER FOLDER: the practice program as it is installed, the executable with
+# its wave files in bin/ and the modules it loads at run time in lib/zizodaved/.
+copy_program()
+{
+    local from=$1 to=$2
+    [[ -x $from/bin/ZizodAved ]] || {
+        echo "missing $from/bin/ZizodAved: build it first" >&2
+        exit 1
+    }
+    mkdir -p "$to/bin"
+    cp "$from/bin/ZizodAved" "$from"/bin/*.wav "$to/bin/"
+    if [[ -d $from/lib/zizodaved ]]; then
+        mkdir -p "$to/lib"
+        cp -r "$from/lib/zizodaved" "$to/lib/"
+    fi
+}
+copy_program "$build" "$work/program"
 
 export HOME="$work/home"
 export XDG_CONFIG_HOME="$HOME/.config"
@@ -116,6 +130,11 @@ export DBUS_SESSION_BUS_ADDRESS
 names=(empty text prompt zizodaved)
 programs=("$floors/startupEmptyWindow" "$floors/startupTextWindow" "$floors/startupBarePrompt"
     "$work/program/bin/ZizodAved")
+if [[ -n $compared ]]; then
+    copy_program "$compared" "$work/compared"
+    names+=(compared)
+    programs+=("$work/compared/bin/ZizodAved")
+fi
 
 # One run: appends "name map_ms paint_ms cpu_ms hwm_kib settled_kib" to the results.
 measure()

@@ -149,6 +149,7 @@ void MathForm::StartTest()
     m_userName = Records::userName(
         m_platform.dialogs.input(QStringLiteral("Please Enter Your Name:"), title, m_userName));
     emit userNameChanged(m_userName);
+    // A prompt answered before it was ever drawn left no time to build them.
     buildControls();
     QString modeName = Modes::nameForSign(m_ui->Sign->text());
     resetCounters();

@@ -244,7 +244,8 @@ void tst_Startup::idleWindowWakesNothing()
         const qint64 sleeps = poolThreadSleeps();
         QTest::qWait(1500);
         QCOMPARE(timers.receivers.size(), 0);
-        QCOMPARE(poolThreadSleeps(), sleeps);
+        // At most fewer, should an idle pool thread have ended meanwhile.
+        QVERIFY(poolThreadSleeps() <= sleeps);
     }
 
     // The caret in the answer box: its blinking, and nothing else.

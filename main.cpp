@@ -1,6 +1,7 @@
 #include "history/AnswerHistory.h"
 #include "log/ActivityLog.h"
 #include "log/LogLocation.h"
+#include "platform/DeferredIconStyle.h"
 #include "platform/Platform.h"
 #include "platform/QtDialogs.h"
 #include "platform/QtProcessLauncher.h"
@@ -11,27 +12,28 @@
 #include "practice/MathForm.h"
 #include "settings/SettingsStore.h"
 #include "sound/SoundEffects.h"
-#include "sound/SoundPlayer.h"
+#include "sound/SoundLoader.h"
 #include "sound/WaveFolder.h"
 
 #include <QApplication>
-#include <QIcon>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ZizodAved"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/ZizodAved.png")));
+    // Before the first window: its OK and Cancel icons wait until they are drawn.
+    QApplication::setStyle(new DeferredIconStyle);
+    QApplication::setWindowIcon(WindowStyle::programIcon());
     WindowStyle::installWindowRoles();
     QGuiApplication::setDesktopFileName(QStringLiteral(ZIZOD_APP_ID));
 
+    const QString programFolder = QApplication::applicationDirPath();
     QtDialogs dialogs;
     SystemClock clock;
     SystemRandom random;
     QtProcessLauncher processes;
     QtUrlOpener urls;
-    SoundPlayer player;
-    const QString programFolder = QApplication::applicationDirPath();
+    SoundLoader player(SoundLoader::modulePathFor(programFolder));
     const QString logFile = LogLocation::forCurrentUser(programFolder);
     Platform platform{dialogs, clock, random, processes, urls, player, programFolder, logFile};
 
@@ -41,7 +43,7 @@ int main(int argc, char *argv[])
 
     AnswerHistory history(AnswerHistory::userFilePath());
 
-    MathForm form(platform, store, log, sounds, history);
+    MathForm form(platform, store, log, sounds, history, MathForm::Controls::AfterFirstDrawing);
     form.Form_Load();
     // Declining another test at the end of the first one ends the program before it shows.
     if (form.isUnloaded())

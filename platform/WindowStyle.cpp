@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFontDatabase>
+#include <QImageReader>
+#include <QPixmap>
 #include <QTimer>
 #include <QVariant>
 #include <QWidget>
@@ -48,6 +50,16 @@ QAccessibleInterface *windowRole(const QString &className, QObject *object)
 }
 
 } // namespace
+
+QIcon programIcon()
+{
+    // Read as the PNG it is: an icon given a file name first asks every image format plugin
+    // whether it reads the file, which loads them all (SVG, JPEG, GIF, ICO) before the first window
+    // can show.
+    QImageReader reader(QStringLiteral(":/ZizodAved.png"), "png");
+    reader.setAutoDetectImageFormat(false);
+    return QIcon(QPixmap::fromImage(reader.read()));
+}
 
 QFont courierNew(qreal pointSize, bool bold, bool underline)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QIcon>
 #include <QRect>
 #include <QString>
 
@@ -10,6 +11,9 @@ class QWidget;
 // What the windows share beyond their layouts: the title they show, the twips their designs were
 // measured in, and the fonts named in the layouts, matched to what is installed.
 namespace WindowStyle {
+
+// The program's icon, for every window.
+QIcon programIcon();
 
 // The title the windows, the message boxes and the name prompt show.
 inline QString displayTitle()

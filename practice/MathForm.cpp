@@ -6,6 +6,7 @@
 #include "platform/Clock.h"
 #include "platform/Conversions.h"
 #include "platform/Dialogs.h"
+#include "platform/FirstDrawing.h"
 #include "platform/Platform.h"
 #include "platform/ProcessLauncher.h"
 #include "platform/WindowStyle.h"
@@ -58,11 +59,23 @@ QString editorProgram()
 } // namespace
 
 MathForm::MathForm(Platform &platform, SettingsStore &store, ActivityLog &log, SoundEffects &sounds,
-                   AnswerHistory &history, QWidget *parent)
-    : QWidget(parent), m_ui(std::make_unique<Ui::MathForm>()), m_platform(platform), m_store(store),
-      m_log(log), m_sounds(sounds),
+                   AnswerHistory &history, Controls controls, QWidget *parent)
+    : QWidget(parent), m_platform(platform), m_store(store), m_log(log), m_sounds(sounds),
       m_history(history, [this](const QString &path) { historyLost(path); })
 {
+    // Some twenty controls and their fonts would hold the name prompt back by several milliseconds;
+    // while it waits for a name the program has time to spare.
+    if (controls == Controls::AfterFirstDrawing)
+        FirstDrawing::then(this, [this] { buildControls(); });
+    else
+        buildControls();
+}
+
+void MathForm::buildControls()
+{
+    if (m_ui)
+        return;
+    m_ui = std::make_unique<Ui::MathForm>();
     m_ui->setupUi(this);
     WindowStyle::applyDesignFonts(this);
     // Minimize and close, but no maximize box: the window keeps its designed size.
@@ -81,6 +94,17 @@ MathForm::MathForm(Platform &platform, SettingsStore &store, ActivityLog &log, S
     connect(m_ui->Division, &QPushButton::clicked, this, &MathForm::Division_Click);
     connect(m_ui->Setup, &QPushButton::clicked, this, &MathForm::Setup_Click);
     connect(m_ui->ViewLog, &QPushButton::clicked, this, &MathForm::ViewLog_Click);
+    if (m_signBeforeControls) {
+        m_ui->Sign->setText(*m_signBeforeControls);
+        m_signBeforeControls.reset();
+    }
+}
+
+QString MathForm::sign() const
+{
+    if (m_ui)
+        return m_ui->Sign->text();
+    return m_signBeforeControls.value_or(QString());
 }
 
 MathForm::~MathForm()
@@ -91,7 +115,11 @@ MathForm::~MathForm()
 void MathForm::Form_Load()
 {
     m_userName.clear();
-    m_ui->Sign->setText(stored(m_store, SetupKeys::lastOperation));
+    const QString lastSign = stored(m_store, SetupKeys::lastOperation);
+    if (m_ui)
+        m_ui->Sign->setText(lastSign);
+    else
+        m_signBeforeControls = lastSign;
     // A text that is not a number at all cannot equal 1, so it turns sounds off.
     const std::optional<double> playSounds =
         Conversions::strictNumber(stored(m_store, SetupKeys::playSounds));
@@ -126,6 +154,8 @@ void MathForm::StartTest()
     m_userName = Records::userName(
         m_platform.dialogs.input(QStringLiteral("Please Enter Your Name:"), title, m_userName));
     emit userNameChanged(m_userName);
+    // A prompt answered before it was ever drawn left no time to build them.
+    buildControls();
     QString modeName = Modes::nameForSign(m_ui->Sign->text());
     resetCounters();
     m_problemNumber = 0;
@@ -367,7 +397,7 @@ void MathForm::Form_Unload()
     if (m_unloaded)
         return;
     m_store.SaveSetting(SetupKeys::writeSection.toString(),
-                        SetupKeys::lastOperation.name.toString(), m_ui->Sign->text());
+                        SetupKeys::lastOperation.name.toString(), sign());
     const QString date = m_platform.clock.dateText();
     const QString time = m_platform.clock.timeText();
     writeLog(Records::shutdown(date, time));

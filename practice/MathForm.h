@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 class ActivityLog;
 class AnswerHistory;
@@ -27,8 +28,12 @@ class MathForm : public QWidget
 {
     Q_OBJECT
 public:
+    // When the window's controls are built: at once, or once the program's first window (the name
+    // prompt, at start-up) has been drawn, or sooner where they are needed sooner.
+    enum class Controls { Now, AfterFirstDrawing };
+
     MathForm(Platform &platform, SettingsStore &store, ActivityLog &log, SoundEffects &sounds,
-             AnswerHistory &history, QWidget *parent = nullptr);
+             AnswerHistory &history, Controls controls = Controls::Now, QWidget *parent = nullptr);
     ~MathForm() override;
 
     // Start-up: restores the mode and the sounds switch, opens the log and starts the first test.
@@ -61,6 +66,9 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    void buildControls();
+    // The caption of Sign, also before the controls are built.
+    QString sign() const;
     void OpenLogFile();
     void resetCounters();
     void NextProblem(QString &ProblemType);
@@ -86,6 +94,8 @@ private:
     float m_testStartTime = 0.0f; // seconds since midnight
     QString m_userName;
 
+    // The mode sign read at start-up, until there is a Sign label to hold it.
+    std::optional<QString> m_signBeforeControls;
     QPointer<Options> m_options;
     QPointer<frmAbout> m_about;
     bool m_unloaded = false;

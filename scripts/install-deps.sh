@@ -38,6 +38,10 @@ packages=(
     # The fuzz targets: clang with libFuzzer and the sanitizers' runtime.
     clang
     libclang-rt-14-dev
+    # The start-up benchmark's watcher: X events of windows mapped and drawn.
+    pkg-config
+    libxcb1-dev
+    libxcb-damage0-dev
     # Tests that drive the real windows: a virtual display, a keyboard robot, window lookups and
     # screenshots.
     xvfb

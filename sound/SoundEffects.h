@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class SoundOutput;
 
@@ -11,7 +12,8 @@ class SoundEffects
 public:
     SoundEffects(SoundOutput &output, const QString &folder);
 
-    void setEnabled(bool on) { m_enabled = on; }
+    // Turning the switch on lets the output get ready for the program's sounds.
+    void setEnabled(bool on);
     bool isEnabled() const { return m_enabled; }
 
     // Starts fileName (for example "laser.wav") from the sounds' folder when the switch is on;
@@ -19,6 +21,9 @@ public:
     void play(const QString &fileName);
 
     QString pathOf(const QString &fileName) const;
+
+    // The file names of every sound the program plays.
+    static const QStringList &fileNames();
 
 private:
     SoundOutput &m_output;

@@ -1,7 +1,9 @@
 #include "sound/SoundPlayer.h"
 
 #include <QFile>
+#include <QAudioDevice>
 #include <QFileInfo>
+#include <QMediaDevices>
 #include <QSoundEffect>
 #include <QtEndian>
 #include <QUrl>
@@ -53,6 +55,15 @@ bool isCompleteWave(const QString &path)
 SoundPlayer::SoundPlayer(QObject *parent) : QObject(parent) {}
 
 SoundPlayer::~SoundPlayer() = default;
+
+void SoundPlayer::prepare(const QStringList &wavePaths)
+{
+    // Without a sound device there is nothing to get ready, and each effect would say so.
+    if (QMediaDevices::audioOutputs().isEmpty())
+        return;
+    for (const QString &path : wavePaths)
+        effectFor(path);
+}
 
 void SoundPlayer::play(const QString &wavePath)
 {

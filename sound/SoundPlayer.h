@@ -16,6 +16,8 @@ public:
     explicit SoundPlayer(QObject *parent = nullptr);
     ~SoundPlayer() override;
 
+    // Loads the files, each on the effect that will play it.
+    void prepare(const QStringList &wavePaths) override;
     void play(const QString &wavePath) override;
 
 private:

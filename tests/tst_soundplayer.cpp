@@ -1,6 +1,10 @@
 #include "support/PulseNullSink.h"
+#include "support/TestWorld.h"
+#include "support/WidgetHelpers.h"
 
+#include "practice/MathForm.h"
 #include "sound/SoundEffects.h"
+#include "sound/SoundLoader.h"
 #include "sound/SoundPlayer.h"
 
 #include <QAudioDevice>
@@ -11,11 +15,13 @@
 #include <QFileInfo>
 #include <QMediaDevices>
 #include <QProcess>
+#include <QPushButton>
 #include <QSoundEffect>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <numbers>
@@ -31,12 +37,10 @@ constexpr int rate = PulseNullSink::sampleRate;
 constexpr int silentPeak = 16;
 constexpr int loudPeak = 2000;
 constexpr int soundTimeoutMs = 5000;
+// From the key that changes the mode to the laser's first audible sample, file lead-in included.
+constexpr double laserDueMs = 100.0;
 
-const QStringList shippedSounds = {
-    QStringLiteral("laser.wav"),    QStringLiteral("correct1.wav"), QStringLiteral("correct2.wav"),
-    QStringLiteral("correct3.wav"), QStringLiteral("doh1.wav"),     QStringLiteral("doh2.wav"),
-    QStringLiteral("doh3.wav"),     QStringLiteral("clap.wav"),     QStringLiteral("ricochet.wav"),
-};
+const QStringList &shippedSounds = SoundEffects::fileNames();
 
 constexpr int waveHeaderBytes = 44;
 
@@ -139,9 +143,15 @@ private slots:
     void unplayableFilePlaysNothing();
     void newSoundCutsOffPlayingOne();
     void noSoundServerChangesNothing();
+    void modeChangeLaserIsHeardOnTime_data();
+    void modeChangeLaserIsHeardOnTime();
 
 private:
     bool isNoServerChild() const { return qEnvironmentVariableIsSet(noServerChild); }
+    void waitForSilence();
+    // One mode change in a new window with a new player: from the key to the laser's first audible
+    // sample, in milliseconds, the file's own lead-in included.
+    double firstLaserMs(bool soundsOnAtStart);
     QString file(const QString &name) const { return m_files.filePath(name); }
     // Collects the recording from mark until it holds at least seconds of sound.
     QList<qint16> recordFor(qint64 mark, double seconds);
@@ -177,6 +187,11 @@ void TestSoundPlayer::init()
 {
     if (isNoServerChild())
         return;
+    waitForSilence();
+}
+
+void TestSoundPlayer::waitForSilence()
+{
     // Each test starts from silence, so what it records is its own sound.
     const qint64 quietRun = rate / 5;
     QTRY_VERIFY_WITH_TIMEOUT(m_sink.recordedSamples() > quietRun &&
@@ -367,6 +382,7 @@ void TestSoundPlayer::noSoundServerChangesNothing()
 
     QVERIFY2(QMediaDevices::audioOutputs().isEmpty(), "a sound device is present after all");
     SoundPlayer player;
+    player.prepare({file("long.wav"), file("short.wav")});
     player.play(file("long.wav"));
     player.play(file("missing.wav"));
     player.play(file("short.wav"));
@@ -377,6 +393,85 @@ void TestSoundPlayer::noSoundServerChangesNothing()
     QTRY_VERIFY_WITH_TIMEOUT(probe.status() != QSoundEffect::Loading, soundTimeoutMs);
     player.play(file("short.wav"));
     player.play(file("long.wav"));
+}
+
+void TestSoundPlayer::modeChangeLaserIsHeardOnTime_data()
+{
+    QTest::addColumn<bool>("soundsOnAtStart");
+
+    // The program's start: the switch is on, so the module loads once the window is drawn.
+    QTest::newRow("sounds on at the start") << true;
+    // Off at the start and turned on since, as the settings window does: loaded from then on.
+    QTest::newRow("sounds turned on later") << false;
+}
+
+void TestSoundPlayer::modeChangeLaserIsHeardOnTime()
+{
+    QFETCH(bool, soundsOnAtStart);
+    // The first sound of a new player each time. A busy machine can hold up any one of them, so
+    // the figure is the best of a few; a player that is late by its make is late in every one.
+    QList<double> figures;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (attempt > 0)
+            waitForSilence();
+        const double onsetMs = firstLaserMs(soundsOnAtStart);
+        QVERIFY(!QTest::currentTestFailed());
+        figures.append(onsetMs);
+        qInfo("laser heard %.1f ms after the key", onsetMs);
+        if (onsetMs < laserDueMs)
+            return;
+    }
+    QFAIL(qPrintable(QStringLiteral("the laser came late every time (ms): ") +
+                     QString::number(*std::min_element(figures.begin(), figures.end()))));
+}
+
+double TestSoundPlayer::firstLaserMs(bool soundsOnAtStart)
+{
+    TestWorld world;
+    world.store.SaveSetting(QStringLiteral("Setup"), QStringLiteral("PlaySounds"),
+                            soundsOnAtStart ? QStringLiteral("1") : QStringLiteral("0"));
+    // The real window with the real loader and module, over the test's fakes for the rest.
+    SoundLoader loader(QStringLiteral(ZIZOD_SOUND_MODULE));
+    const Platform &fake = world.platform;
+    Platform real{fake.dialogs, fake.clock, fake.random,        fake.processes,
+                  fake.urls,    loader,     fake.programFolder, fake.logFile};
+    SoundEffects sounds(loader, QStringLiteral(ZIZOD_WAVE_DIR));
+    world.dialogs.queueInput(QStringLiteral("Kim"));
+    world.dialogs.queueInput(QStringLiteral("Kim"));
+    MathForm form(real, world.store, world.log, sounds, world.history);
+    form.Form_Load();
+    [&] {
+        QVERIFY(showActive(&form));
+    }();
+    if (!soundsOnAtStart) {
+        QTest::qWait(200);
+        [&] {
+            QVERIFY2(!loader.isReady(), "the module was loaded with sounds off");
+        }();
+        sounds.setEnabled(true);
+    }
+    [&] {
+        QTRY_VERIFY_WITH_TIMEOUT(loader.isReady(), soundTimeoutMs);
+    }();
+    // A child's first key comes a good while after the window shows; the wave files load by then.
+    QTest::qWait(300);
+
+    auto *minus = child<QPushButton>(&form, QStringLiteral("Minus"));
+    minus->setFocus();
+    const qint64 mark = m_sink.recordedSamples();
+    QTest::keyClick(minus, Qt::Key_Space);
+    [&] {
+        QTRY_VERIFY_WITH_TIMEOUT(m_sink.levelFrom(mark).peak > loudPeak, soundTimeoutMs);
+    }();
+    form.close();
+
+    // Samples recorded after the mark lag the key by the recorder's own delay at most, so the
+    // figure can only come out late, never early.
+    const QList<qint16> heard = m_sink.samplesFrom(mark);
+    const qsizetype onset = std::find_if(heard.begin(), heard.end(),
+                                         [](qint16 sample) { return qAbs(sample) > silentPeak; }) -
+                            heard.begin();
+    return 1000.0 * double(onset) / rate;
 }
 
 QTEST_MAIN(TestSoundPlayer)

@@ -92,9 +92,9 @@ e2e_cleanup()
     fi
 }
 
-# e2e_setup EXECUTABLE: copies the program and its wave files into a fresh temporary folder,
-# gives it a home of its own there and starts a private display. The log is expected beside the
-# copy, whose folder the program can write.
+# e2e_setup EXECUTABLE: copies the program, its wave files and its sound module into a fresh
+# temporary folder, gives it a home of its own there and starts a private display. The log is
+# expected beside the copy, whose folder the program can write.
 e2e_setup()
 {
     local exe=${1:?usage: e2e_setup PATH-TO-EXECUTABLE}
@@ -106,6 +106,11 @@ e2e_setup()
     for wave in "$(dirname "$exe")"/*.wav; do
         [[ -f $wave ]] && cp "$wave" "$E2E_APP_DIR/"
     done
+    # The sound module sits in lib/zizodaved/ beside the program's folder, as in the build tree.
+    if [[ -d $(dirname "$exe")/../lib/zizodaved ]]; then
+        mkdir -p "$E2E_TMP/lib"
+        cp -r "$(dirname "$exe")/../lib/zizodaved" "$E2E_TMP/lib/"
+    fi
     E2E_EXE="$E2E_APP_DIR/$(basename "$exe")"
     E2E_LOG="$E2E_APP_DIR/zizodaved.log"
 }

@@ -51,6 +51,7 @@ done
 if [[ " ${programs[*]} " == *" ZizodAvedProgress "* ]]; then
     expected+=("/usr/share/applications/$app_id.Progress.desktop")
 fi
+expected+=("/usr/lib/zizodaved/zizodsound.so")
 for wave in laser correct1 correct2 correct3 doh1 doh2 doh3 clap ricochet; do
     expected+=("/usr/share/zizodaved/sounds/$wave.wav")
 done

@@ -1,7 +1,7 @@
 #include "sound/SoundPlayer.h"
 
-#include <QFile>
 #include <QAudioDevice>
+#include <QFile>
 #include <QFileInfo>
 #include <QMediaDevices>
 #include <QSoundEffect>

@@ -1,5 +1,7 @@
 #include "HistoryGenerator.h"
 
+#include "settings/Modes.h"
+
 #include "support/HistoryFixture.h"
 
 #include <QDateTime>
@@ -19,9 +21,6 @@ const char *const names[] = {"Ava",   "Ben",  "Chloe",  "Dev",   "Ella", "Finn",
                              "Isla",  "Jack", "Kira",   "Leo",   "Maya", "Noah",   "Olive", "Pavel",
                              "Quinn", "Rosa", "Sami",   "Tara",  "Umar", "Vera",   "Wes",   "Xena",
                              "Yusuf", "Zoë",  "Amelie", "Bruno", "Cleo", "Dariusz"};
-
-const char *const modes[] = {"Addition", "Subtraction", "Multiplication", "Division"};
-const char *const signs[] = {"+", "-", "X", "/"};
 
 struct Child
 {
@@ -141,13 +140,13 @@ bool generate(const QString &path, const Options &options)
                 qint64(typicalMs * std::exp(0.5 * std::normal_distribution<double>()(random)));
             clock += responseMs + 300;
             answers.append(HistoryFixture::answer(
-                QString::number(first), QString::fromLatin1(signs[mode]), QString::number(second),
+                QString::number(first), modeTable[mode].sign.toString(), QString::number(second),
                 expected, QString::number(right ? expected : expected + 1 + random() % 3),
                 responseMs, clock));
             answers.back().problemNumber = p + 1;
         }
         const QString name = typedName(child.name, random);
-        const QString modeName = QString::fromLatin1(modes[mode]);
+        const QString modeName = modeTable[mode].name.toString();
         if (finished) {
             fixture.addFinishedTest(name, modeName, started, answers);
         } else {

@@ -8,6 +8,7 @@
 #include "support/ProgressFakes.h"
 #include "support/SampleHistory.h"
 #include "support/ScriptedDialogs.h"
+#include "support/WidgetHelpers.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>
@@ -166,11 +167,7 @@ void tst_ProgressWindow::initTestCase()
 
 void tst_ProgressWindow::cleanup()
 {
-    QCOMPARE(QApplication::topLevelWidgets().size() > 0 &&
-                 std::any_of(QApplication::topLevelWidgets().cbegin(),
-                             QApplication::topLevelWidgets().cend(),
-                             [](QWidget *w) { return w->isVisible(); }),
-             false);
+    verifyNoWindowsLeft();
 }
 
 void tst_ProgressWindow::noHistory_data()

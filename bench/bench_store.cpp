@@ -6,6 +6,7 @@
 #include "settings/IniText.h"
 #include "settings/SettingsStore.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -69,22 +70,31 @@ void saveWindowValues(benchmark::State &state)
     }
 }
 
-void logRecord(benchmark::State &state, bool sync)
+// A record as the log writes it, put on the disk each time, against the same line appended to a
+// file without that flush: the difference is what keeping every record through a power cut costs.
+void logRecord(benchmark::State &state, bool asTheLogWritesIt)
 {
-    QTemporaryDir dir;
-    ActivityLog log;
-    if (!log.open(ActivityLog::pathIn(dir.path()), ActivityLog::OpenMode::Append)) {
-        state.SkipWithError("no log");
-        return;
-    }
-    const QString record = QStringLiteral("Robin Answered 7 + 5 = 12 Right. 12 Is Correct.");
-    for (auto _ : state) {
-        log.write(record);
-        if (sync && !log.syncToDevice()) {
-            state.SkipWithError("sync failed");
+    QTemporaryDir dir(QDir::current().filePath(QStringLiteral("bench-log-XXXXXX")));
+    const QString path = ActivityLog::pathIn(dir.path());
+    const QString record = QStringLiteral("12.  47 + 38 = 85 - Correct Answer");
+    if (asTheLogWritesIt) {
+        ActivityLog log;
+        if (!log.open(path, ActivityLog::OpenMode::Append)) {
+            state.SkipWithError("no log");
             return;
         }
+        for (auto _ : state)
+            log.write(record);
+        return;
     }
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
+        state.SkipWithError("no file");
+        return;
+    }
+    const QByteArray line = record.toLocal8Bit() + "\r\n";
+    for (auto _ : state)
+        benchmark::DoNotOptimize(file.write(line));
 }
 
 } // namespace
@@ -95,7 +105,7 @@ BENCHMARK(saveWindowValues)
     ->Arg(1 << 20)
     ->Arg(10 << 20)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(logRecord, written, false)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(logRecord, written_and_synced, true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(logRecord, appended_without_flush, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(logRecord, as_the_log_writes_it, true)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

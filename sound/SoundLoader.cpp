@@ -22,7 +22,7 @@ SoundLoader::~SoundLoader()
 QString SoundLoader::modulePathFor(const QString &programFolder)
 {
     // Without a suffix, so the loader adds the platform's own.
-    return QDir::cleanPath(programFolder + QStringLiteral("/../lib/zizodaved/zizodsound"));
+    return QDir::cleanPath(programFolder + QStringLiteral("/../lib/zizodaved/modules/zizodsound"));
 }
 
 void SoundLoader::prepare(const QStringList &wavePaths)

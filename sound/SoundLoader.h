@@ -19,8 +19,8 @@ public:
     explicit SoundLoader(const QString &modulePath, QObject *parent = nullptr);
     ~SoundLoader() override;
 
-    // Where the module sits for the program in programFolder: lib/zizodaved/ beside the program's
-    // bin/ folder, in the build tree and installed alike.
+    // Where the module sits for the program in programFolder: lib/zizodaved/modules/ beside the
+    // program's bin/ folder, in the build tree and installed alike.
     static QString modulePathFor(const QString &programFolder);
 
     void prepare(const QStringList &wavePaths) override;

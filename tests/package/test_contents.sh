@@ -38,6 +38,9 @@ depends=$(field Depends)
 for library in libqt6widgets6 libqt6multimedia6 libc6; do
     [[ $depends =~ (^|, )$library\ \(\>=\  ]] || fail "Depends lacks a versioned $library: $depends"
 done
+# Plugins the binaries load by name, which dpkg-shlibdeps cannot see: the answer history needs Qt
+# SQL's SQLite driver.
+[[ $depends =~ (^|, )libqt6sql6-sqlite(,|$) ]] || fail "Depends lacks libqt6sql6-sqlite: $depends"
 
 # Files.
 mapfile -t listed < <(dpkg-deb --contents "$package" | awk '{ print $NF }' | sed 's|^\./|/|')
@@ -51,7 +54,7 @@ done
 if [[ " ${programs[*]} " == *" ZizodAvedProgress "* ]]; then
     expected+=("/usr/share/applications/$app_id.Progress.desktop")
 fi
-expected+=("/usr/lib/zizodaved/zizodsound.so")
+expected+=("/usr/lib/zizodaved/modules/zizodsound.so")
 for wave in laser correct1 correct2 correct3 doh1 doh2 doh3 clap ricochet; do
     expected+=("/usr/share/zizodaved/sounds/$wave.wav")
 done

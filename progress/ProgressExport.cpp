@@ -27,8 +27,16 @@ QString escaped(const QString &text)
 QString tableRow(const QStringList &cells, const char *tag)
 {
     QString row = QStringLiteral("<tr>");
-    for (const QString &cell : cells)
-        row += QStringLiteral("<%1>%2</%1>").arg(QLatin1String(tag), escaped(cell));
+    for (const QString &cell : cells) {
+        // A narrow column would otherwise be broken inside a word ("Multiplicati on"): short
+        // cells (a mode, a number, a date and time) stay on one line and the table gives them the
+        // width; longer texts (a time phrase, a long heading) wrap at their blanks.
+        const bool shortCell = cell.count(u' ') <= 1;
+        row += QStringLiteral("<%1%2>%3</%1>")
+                   .arg(QLatin1String(tag),
+                        shortCell ? QStringLiteral(" style=\"white-space: nowrap\"") : QString(),
+                        escaped(cell));
+    }
     return row + QStringLiteral("</tr>\n");
 }
 
@@ -126,7 +134,7 @@ QString reportHtml(const QString &childName, const QString &periodText,
         html += QStringLiteral("<p>No tests in this period.</p>\n");
     } else {
         html += QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" "
-                               "width=\"100%\">\n");
+                               "width=\"100%\" style=\"font-size: 8pt\">\n");
         html +=
             tableRow({QStringLiteral("Mode"), QStringLiteral("Tests"), QStringLiteral("Answers"),
                       QStringLiteral("Right"), QStringLiteral("Percentage right"),
@@ -156,7 +164,7 @@ QString reportHtml(const QString &childName, const QString &periodText,
         html += QStringLiteral("</table>\n");
 
         html += QStringLiteral("<h2>Tests</h2>\n<table border=\"1\" cellspacing=\"0\" "
-                               "cellpadding=\"3\" width=\"100%\">\n");
+                               "cellpadding=\"3\" width=\"100%\" style=\"font-size: 8pt\">\n");
         html += tableRow(DisplayText::testColumns(), "th");
         for (const ChildProgress::TestRow &row : progress.tests())
             html += tableRow(DisplayText::testCells(row), "td");

@@ -309,8 +309,14 @@ void tst_HistoryReader::reportHtml()
     SampleFile sample;
     HistoryReader reader(sample.path());
     QVERIFY(reader.open());
-    const QString html = ProgressExport::reportHtml(QStringLiteral("ROBIN <3"),
-                                                    QStringLiteral("All"), robin(reader));
+    const QString report = ProgressExport::reportHtml(QStringLiteral("ROBIN <3"),
+                                                      QStringLiteral("All"), robin(reader));
+    // Short cells are kept on one line, so a narrow column cannot break a word in two; texts
+    // of several words wrap at their blanks.
+    QVERIFY(
+        report.contains(QStringLiteral("<td style=\"white-space: nowrap\">Multiplication</td>")));
+    QVERIFY(report.contains(QStringLiteral("<td>2 of 20</td>")));
+    const QString html = QString(report).remove(QStringLiteral(" style=\"white-space: nowrap\""));
     for (const char *expected :
          {"Bexo's Math Progress: ROBIN &lt;3", "Period: All",
           // Summary: multiplication has 2 tests, 4 answers, 3 right, 1 fluent, 0 learning,

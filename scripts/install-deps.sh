@@ -3,35 +3,45 @@
 # the ones that are missing. With everything present it asks nothing of the network and returns
 # at once, so the other scripts call it every time.
 #
-#   bash scripts/install-deps.sh          install what is missing (as root)
-#   bash scripts/install-deps.sh --list   print the package list, one a line
+#   bash scripts/install-deps.sh             install what is missing (as root)
+#   bash scripts/install-deps.sh --program   only what building and running the programs needs
+#   bash scripts/install-deps.sh --list      print both lists, one package a line, each under a
+#                                            comment line (with --program, the first alone)
 set -euo pipefail
 
-# The one list of what the project needs from the system.
-packages=(
+# The one list of what the project needs from the system, in two parts: what building and
+# running the programs needs (scripts/run.sh installs only that), and what the tests, benchmarks,
+# fuzz targets and package checks add (scripts/test.sh installs both).
+program_packages=(
     # Compiler, make and CMake.
     build-essential
     cmake
     # Qt 6 widgets and multimedia, with the xcb platform plugin. Qt's CMake files look for the
-    # OpenGL and Vulkan headers even though the program draws with neither.
+    # OpenGL and Vulkan headers even though the program draws with neither; Qt Charts' CMake
+    # files need Qt OpenGL's.
     qt6-base-dev
     qt6-multimedia-dev
-    # The icon is drawn by the build and written as PNG, ICO and SVG.
-    qt6-svg-dev
     qt6-qpa-plugins
     libqt6multimedia6
     libgl-dev
     libglx-dev
     libopengl-dev
     libvulkan-dev
+    libqt6opengl6-dev
+    # The icon is drawn by the build and written as PNG, ICO and SVG.
+    qt6-svg-dev
     # The answer history (an SQLite database through Qt SQL's driver) and the progress program's
     # trend charts; Qt's print support comes with qt6-base-dev.
     qt6-charts-dev
     libqt6sql6-sqlite
+    # Local dates and times: the progress program counts days in the user's own time zone.
+    tzdata
     # Fonts: Liberation Mono stands in for Courier New, Liberation Sans for the dialog font.
     fonts-liberation
     # View Log opens the activity log with the desktop's default text editor.
     xdg-utils
+)
+test_packages=(
     # Benchmarks and the source formatter.
     libbenchmark-dev
     clang-format
@@ -75,13 +85,34 @@ packages=(
     strace
 )
 
-if [[ ${1:-} == --list ]]; then
-    printf '%s\n' "${packages[@]}"
-    exit 0
-elif [[ $# -gt 0 ]]; then
-    echo "usage: bash scripts/install-deps.sh [--list]" >&2
+usage() {
+    echo "usage: bash scripts/install-deps.sh [--program] [--list]" >&2
     exit 2
+}
+
+# --program: only what building and running the programs needs.
+only_program=false
+list=false
+for argument in "$@"; do
+    case $argument in
+    --program) only_program=true ;;
+    --list) list=true ;;
+    *) usage ;;
+    esac
+done
+
+if $list; then
+    echo "# building and running the programs (scripts/run.sh)"
+    printf '%s\n' "${program_packages[@]}"
+    if ! $only_program; then
+        echo "# the tests, benchmarks and checks as well (scripts/test.sh)"
+        printf '%s\n' "${test_packages[@]}"
+    fi
+    exit 0
 fi
+
+packages=("${program_packages[@]}")
+$only_program || packages+=("${test_packages[@]}")
 
 # One dpkg-query for the lot: it prints the installed ones and complains about the others.
 installed=$(dpkg-query -W -f='${Package} ${db:Status-Status}\n' "${packages[@]}" 2>/dev/null |

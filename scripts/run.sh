@@ -9,9 +9,12 @@
 # quick; scripts/test.sh builds the rest in the same build folder.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
+ZIZOD_INSTALL_ARGUMENTS=--program
 source scripts/lib/prepare.sh
 zizod_prepare scripts/run.sh "$@"
 
-[[ -f build/Makefile ]] || cmake --preset default
+# A first configure leaves the tests and benchmarks out, since their packages may be missing;
+# scripts/test.sh turns them on in the same build folder.
+[[ -f build/Makefile ]] || cmake --preset default -DZIZOD_BUILD_TESTS=OFF -DZIZOD_BUILD_BENCH=OFF
 cmake --build --preset program
 exec build/bin/ZizodAved

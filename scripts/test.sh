@@ -28,7 +28,15 @@ binary_dir=build
 source scripts/lib/prepare.sh
 zizod_prepare scripts/test.sh "$@"
 
-[[ -f $binary_dir/Makefile ]] || cmake --preset "$preset"
+# A build folder that scripts/run.sh configured has the tests and benchmarks off.
+if [[ ! -f $binary_dir/Makefile ]] ||
+    grep -qE '^ZIZOD_BUILD_(TESTS|BENCH):BOOL=OFF' "$binary_dir/CMakeCache.txt"; then
+    if [[ $preset == sanitize ]]; then
+        cmake --preset "$preset"
+    else
+        cmake --preset "$preset" -DZIZOD_BUILD_TESTS=ON -DZIZOD_BUILD_BENCH=ON
+    fi
+fi
 cmake --build --preset "$preset"
 
 # The tests get a home, settings folder and runtime folder of their own, no display (the

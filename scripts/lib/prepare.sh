@@ -8,6 +8,9 @@
 #   source scripts/lib/prepare.sh
 #   zizod_prepare scripts/run.sh "$@"
 #
+# ZIZOD_INSTALL_ARGUMENTS, when the caller sets it, goes to install-deps.sh (run.sh sets
+# --program, so that it installs only what the program needs).
+#
 # The second run, as the user, gets --as-user added to its arguments, and zizod_prepare returns
 # at once when it sees it there.
 
@@ -19,7 +22,7 @@ zizod_prepare()
     for argument in "$@"; do
         [[ $argument == --as-user ]] && return 0
     done
-    bash scripts/install-deps.sh
+    bash scripts/install-deps.sh ${ZIZOD_INSTALL_ARGUMENTS:-}
     if [[ $(id -u) -eq 0 && -n ${SUDO_USER:-} && $SUDO_USER != root ]]; then
         exec runuser -u "$SUDO_USER" -- bash "$script" "$@" --as-user
     fi

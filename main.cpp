@@ -1,7 +1,7 @@
 #include "history/AnswerHistory.h"
 #include "log/ActivityLog.h"
 #include "log/LogLocation.h"
-#include "platform/DeferredIconStyle.h"
+#include "platform/BuiltInIconStyle.h"
 #include "platform/Platform.h"
 #include "platform/QtDialogs.h"
 #include "platform/QtProcessLauncher.h"
@@ -21,8 +21,8 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ZizodAved"));
-    // Before the first window: its OK and Cancel icons wait until they are drawn.
-    QApplication::setStyle(new DeferredIconStyle);
+    // Before the first window, whose OK and Cancel buttons ask it for their icons.
+    QApplication::setStyle(new BuiltInIconStyle);
     QApplication::setWindowIcon(WindowStyle::programIcon());
     WindowStyle::installWindowRoles();
     QGuiApplication::setDesktopFileName(QStringLiteral(ZIZOD_APP_ID));
@@ -35,7 +35,7 @@ int main(int argc, char *argv[])
     QtUrlOpener urls;
     SoundLoader player(SoundLoader::modulePathFor(programFolder));
     const QString logFile = LogLocation::forCurrentUser(programFolder);
-    Platform platform{dialogs, clock, random, processes, urls, player, programFolder, logFile};
+    Platform platform{dialogs, clock, random, processes, urls, programFolder, logFile};
 
     SettingsStore store(SettingsStore::userFilePath());
     ActivityLog log;

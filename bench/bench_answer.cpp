@@ -73,9 +73,13 @@ void enterToNextProblem(benchmark::State &state, bool recording)
     NoProcesses processes;
     NoUrls urls;
     Silence silence;
-    Platform platform{
-        dialogs, clock,   random,        processes,
-        urls,    silence, folder.path(), folder.filePath(QStringLiteral("zizodaved.log"))};
+    Platform platform{dialogs,
+                      clock,
+                      random,
+                      processes,
+                      urls,
+                      folder.path(),
+                      folder.filePath(QStringLiteral("zizodaved.log"))};
     SettingsStore store(folder.filePath(QStringLiteral("ZizodAved.ini")));
     store.SaveSetting(QStringLiteral("setup"), QStringLiteral("NumberOfProblems"),
                       QStringLiteral("1000"));

@@ -6,7 +6,6 @@ class Clock;
 class Dialogs;
 class ProcessLauncher;
 class RandomSource;
-class SoundOutput;
 class UrlOpener;
 
 // The program's view of the machine: every window reaches the outside world through these.
@@ -18,7 +17,6 @@ struct Platform
     RandomSource &random;
     ProcessLauncher &processes;
     UrlOpener &urls;
-    SoundOutput &sound;
     // The folder that holds the executable, without a trailing separator.
     QString programFolder;
     // The activity log file: in programFolder unless that cannot be written (LogLocation).

@@ -1,5 +1,7 @@
 #include "platform/BuiltInIconStyle.h"
 
+#include "platform/WindowStyle.h"
+
 namespace {
 
 // The style's own image for a dialog button at the sizes Qt's styles draw it in; null when this Qt
@@ -8,11 +10,12 @@ QIcon builtInImage(QLatin1StringView name)
 {
     QIcon icon;
     for (const int size : {16, 32, 128}) {
-        icon.addFile(
+        const QPixmap image = WindowStyle::pngImage(
             QStringLiteral(":/qt-project.org/styles/commonstyle/images/standardbutton-%1-%2.png")
                 .arg(name)
-                .arg(size),
-            QSize(size, size));
+                .arg(size));
+        if (!image.isNull())
+            icon.addPixmap(image);
     }
     return icon;
 }

@@ -131,7 +131,7 @@ bool HistoryReader::open()
     const QFileInfo file(m_path);
     if (!file.exists()) {
         m_state = State::NoHistory;
-        m_problem = QStringLiteral("No answers recorded yet.");
+        m_error = QStringLiteral("No answers recorded yet.");
         return false;
     }
     if (file.isDir()) {
@@ -177,11 +177,11 @@ bool HistoryReader::open()
         // A file the practice program created but has not set up yet holds no answers.
         close();
         m_state = State::NoHistory;
-        m_problem = QStringLiteral("No answers recorded yet.");
+        m_error = QStringLiteral("No answers recorded yet.");
         return false;
     }
     m_state = State::Ready;
-    m_problem.clear();
+    m_error.clear();
     return true;
 }
 
@@ -192,7 +192,7 @@ void HistoryReader::close()
         QSqlDatabase::removeDatabase(m_connection);
     }
     m_state = State::Closed;
-    m_problem.clear();
+    m_error.clear();
 }
 
 void HistoryReader::fail(const QString &reason)
@@ -202,8 +202,8 @@ void HistoryReader::fail(const QString &reason)
         QSqlDatabase::removeDatabase(m_connection);
     }
     m_state = State::Failed;
-    m_problem = QStringLiteral("The answer history %1 cannot be read: %2.")
-                    .arg(QDir::toNativeSeparators(m_path), reason);
+    m_error = QStringLiteral("The answer history %1 cannot be read: %2.")
+                  .arg(QDir::toNativeSeparators(m_path), reason);
 }
 
 std::optional<qint64> HistoryReader::dataVersion() const

@@ -1,4 +1,5 @@
 #include "platform/QtDialogs.h"
+#include "platform/WindowStyle.h"
 #include "progress/HistoryReader.h"
 #include "progress/ProgressPlatform.h"
 #include "progress/ProgressWindow.h"
@@ -10,7 +11,6 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QIcon>
 #include <QSettings>
 
 int main(int argc, char *argv[])
@@ -21,8 +21,8 @@ int main(int argc, char *argv[])
     // The version as the About window gives it: major.minor.revision.
     QApplication::setApplicationVersion(
         QStringLiteral("%1.%2.%3").arg(Version::major).arg(Version::minor).arg(Version::revision));
-    QGuiApplication::setDesktopFileName(QStringLiteral("com.example.ZizodAved.Progress"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/ZizodAved.png")));
+    QGuiApplication::setDesktopFileName(QStringLiteral(ZIZOD_APP_ID));
+    QApplication::setWindowIcon(WindowStyle::programIcon());
 
     QCommandLineParser parser;
     parser.setApplicationDescription(

@@ -58,6 +58,6 @@ void SoundLoader::load()
         return;
     }
     // Silence, as for a missing wave file; said once, for whoever looks into why.
-    m_errorString = m_modulePath + QStringLiteral(": ") + m_module->errorString();
-    qWarning("No sounds: %s", qPrintable(m_errorString));
+    m_error = m_modulePath + QStringLiteral(": ") + m_module->errorString();
+    qWarning("No sounds: %s", qPrintable(m_error));
 }

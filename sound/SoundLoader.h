@@ -28,7 +28,7 @@ public:
     bool isReady() const { return m_output != nullptr; }
 
     // Why there is no player once loading has been tried and failed; empty otherwise.
-    QString errorString() const { return m_errorString; }
+    QString errorString() const { return m_error; }
 
 private:
     // Loads the module and makes its player. Tried once.
@@ -40,7 +40,7 @@ private:
     std::unique_ptr<SoundOutput> m_output;
     // What to get ready once the player is there.
     QStringList m_wanted;
-    QString m_errorString;
+    QString m_error;
     bool m_scheduled = false;
     bool m_tried = false;
 };

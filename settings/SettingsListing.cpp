@@ -1,7 +1,7 @@
 #include "settings/SettingsListing.h"
 
+#include "domain/Modes.h"
 #include "platform/Conversions.h"
-#include "settings/Modes.h"
 #include "settings/SetupKeys.h"
 
 #include <cmath>

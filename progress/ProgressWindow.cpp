@@ -301,12 +301,26 @@ void ProgressWindow::showChild()
         return;
     }
     m_progress = ChildProgress(*history);
+    showLeftOut(*history);
     showTests();
     showTrends();
     showFacts();
     statusBar()->showMessage(
         tr("%1: %n test(s)", nullptr, int(m_progress.tests().size())).arg(childName()) +
         tr(", %n answer(s)", nullptr, int(m_progress.answers().size())));
+}
+
+void ProgressWindow::showLeftOut(const ChildHistory &history)
+{
+    // Rows with impossible values are neither shown nor counted; the parent is told how many.
+    const bool any = history.testsLeftOut > 0 || history.answersLeftOut > 0;
+    m_ui->leftOutNote->setVisible(any);
+    m_ui->leftOutNote->setText(
+        any ? tr("Left out: %n test(s)", nullptr, history.testsLeftOut) +
+                  tr(" and %n answer(s) with impossible values (a damaged or hand-edited "
+                     "history).",
+                     nullptr, history.answersLeftOut)
+            : QString());
 }
 
 void ProgressWindow::showTests()

@@ -50,6 +50,7 @@ private:
     // shown (the reason is on the message page).
     bool loadChildren();
     void showChild();
+    void showLeftOut(const ChildHistory &history);
     void showTests();
     void showTrends();
     void showFacts();

@@ -18,7 +18,8 @@ qsizetype modeOrder(const QString &mode)
 
 } // namespace
 
-ChildProgress::ChildProgress(const ChildHistory &history) : m_answers(history.answers)
+ChildProgress::ChildProgress(const ChildHistory &history, std::optional<int> timesTableLevel)
+    : m_answers(history.answers)
 {
     // Response times, right answers and restarts per test, from one pass over the answers in
     // the order they were checked.
@@ -84,7 +85,7 @@ ChildProgress::ChildProgress(const ChildHistory &history) : m_answers(history.an
             m_trends.append(trend);
     }
 
-    m_factGrids = FactGrid::fromAnswers(history.answers);
+    m_factGrids = FactGrid::fromAnswers(history.answers, timesTableLevel);
 }
 
 std::optional<double> ChildProgress::median(QList<double> values)

@@ -49,7 +49,10 @@ public:
     };
 
     ChildProgress() = default;
-    explicit ChildProgress(const ChildHistory &history);
+    // timesTableLevel: the times tables the settings allow, which the multiplication grid spans
+    // whole (FactGrid::fromAnswers).
+    explicit ChildProgress(const ChildHistory &history,
+                           std::optional<int> timesTableLevel = std::nullopt);
 
     // The middle value, or the mean of the two middle values; nullopt for no values.
     static std::optional<double> median(QList<double> values);

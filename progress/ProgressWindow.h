@@ -59,6 +59,8 @@ private:
     void historyChanged();
     void rememberChoices();
 
+    // The times tables the practice program's settings allow, up to this number.
+    int timesTableLevel() const;
     qint64 periodStartMs() const;
     QString childName() const;
     QString periodText() const;

@@ -119,8 +119,12 @@ struct WindowFixture
     FakeWallClock clock;
     ScriptedSaveDialog saveDialog;
     ScriptedPrintDialog printDialog;
-    ProgressPlatform platform{dialogs, clock, saveDialog, printDialog,
-                              file(QStringLiteral("config/ZizodAvedProgress.ini"))};
+    ProgressPlatform platform{dialogs,
+                              clock,
+                              saveDialog,
+                              printDialog,
+                              file(QStringLiteral("config/ZizodAvedProgress.ini")),
+                              file(QStringLiteral("config/ZizodAved.ini"))};
     ProgressWindow *window = nullptr;
 };
 
@@ -157,6 +161,8 @@ private slots:
     void factGrid_data();
     void factGrid();
     void factGridOfThirtyTimesThirty();
+    void timesTablesShowTheirWholeRange_data();
+    void timesTablesShowTheirWholeRange();
     void emptyPeriod();
     void trendCharts();
     void trendPointsOffTheEdge_data();
@@ -328,15 +334,17 @@ void tst_ProgressWindow::factGrid_data()
     QTest::addColumn<FactState>("state");
     QTest::addColumn<QString>("description");
 
-    QTest::newRow("7 X 8 fluent") << "Multiplication" << 1 << 1 << FactState::Fluent
+    // The times tables' grid spans 0 to the level the settings allow (12 while none is saved),
+    // so a row is a number and a column is a number.
+    QTest::newRow("7 X 8 fluent") << "Multiplication" << 7 << 8 << FactState::Fluent
                                   << "7 × 8: fluent, last 3 tries: right 2.1 s, right 1.8 s, "
                                      "right 2.5 s";
-    QTest::newRow("3 X 4 needs practice") << "Multiplication" << 0 << 0 << FactState::NeedsPractice
+    QTest::newRow("3 X 4 needs practice") << "Multiplication" << 3 << 4 << FactState::NeedsPractice
                                           << "3 × 4: needs practice, last 1 try: wrong 4.0 s";
     QTest::newRow("3 X 8 not met")
-        << "Multiplication" << 0 << 1 << FactState::NotYetMet << "3 × 8: not yet met";
+        << "Multiplication" << 3 << 8 << FactState::NotYetMet << "3 × 8: not yet met";
     QTest::newRow("7 X 4 not met")
-        << "Multiplication" << 1 << 0 << FactState::NotYetMet << "7 × 4: not yet met";
+        << "Multiplication" << 7 << 4 << FactState::NotYetMet << "7 × 4: not yet met";
     QTest::newRow("2 + 2 learning") << "Addition" << 0 << 0 << FactState::Learning
                                     << "2 + 2: learning, last 1 try: right 1.0 s";
     QTest::newRow("2 + 3 needs practice") << "Addition" << 0 << 1 << FactState::NeedsPractice
@@ -422,6 +430,69 @@ void tst_ProgressWindow::factGridOfThirtyTimesThirty()
     QCOMPARE(f.accessibleCell(QStringLiteral("factGrid"), 30, 29),
              QStringLiteral("30 × 29: learning, last 1 try: right 2.0 s"));
     f.window->close();
+}
+
+void tst_ProgressWindow::timesTablesShowTheirWholeRange_data()
+{
+    QTest::addColumn<QString>("settings"); // the practice program's settings file, if any
+    QTest::addColumn<QList<int>>("rows");
+    QTest::addColumn<QList<int>>("columns");
+
+    const auto upTo = [](int last) {
+        QList<int> numbers;
+        for (int number = 0; number <= last; ++number)
+            numbers.append(number);
+        return numbers;
+    };
+    QTest::newRow("no settings saved: up to 12") << QString() << upTo(12) << upTo(12);
+    QTest::newRow("up to 10") << "[setup]\nMultiplicationLevel=10\n" << upTo(10) << upTo(10);
+    // Facts met beyond a level lowered since stay in the grid.
+    QTest::newRow("up to 5, with 7 X 8 met before")
+        << "[setup]\nMultiplicationLevel=5\n"
+        << upTo(5) + QList<int>{7} << upTo(5) + QList<int>{8};
+    QTest::newRow("an edited level beyond 30: up to 30") << "[setup]\nMultiplicationLevel=500\n"
+                                                         << upTo(30) << upTo(30);
+}
+
+void tst_ProgressWindow::timesTablesShowTheirWholeRange()
+{
+    QFETCH(QString, settings);
+    QFETCH(QList<int>, rows);
+    QFETCH(QList<int>, columns);
+
+    WindowFixture f;
+    f.writeSample();
+    if (!settings.isEmpty()) {
+        QDir(f.folder.path()).mkpath(QStringLiteral("config"));
+        QFile file(f.file(QStringLiteral("config/ZizodAved.ini")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(settings.toUtf8());
+    }
+    f.open();
+    f.choose(QStringLiteral("childChooser"), QStringLiteral("ROBIN"));
+    f.choose(QStringLiteral("periodChooser"), QStringLiteral("All"));
+    f.choose(QStringLiteral("factModeChooser"), QStringLiteral("Multiplication"));
+    const QAbstractItemModel *model = f.child<QTableView>(QStringLiteral("factGrid"))->model();
+    QList<int> shownRows;
+    for (int row = 0; row < model->rowCount(); ++row)
+        shownRows.append(model->headerData(row, Qt::Vertical).toInt());
+    QList<int> shownColumns;
+    for (int column = 0; column < model->columnCount(); ++column)
+        shownColumns.append(model->headerData(column, Qt::Horizontal).toInt());
+    QCOMPARE(shownRows, rows);
+    QCOMPARE(shownColumns, columns);
+    // A fact never tried is a cell of its own, "not yet met"; the two met keep their states.
+    int notMet = 0;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        for (int column = 0; column < model->columnCount(); ++column) {
+            const auto state =
+                FactState(model->data(model->index(row, column), FactGridModel::StateRole).toInt());
+            notMet += state == FactState::NotYetMet ? 1 : 0;
+        }
+    }
+    QCOMPARE(notMet, rows.size() * columns.size() - 2);
+    QCOMPARE(f.accessibleCell(QStringLiteral("factGrid"), 0, 0),
+             QStringLiteral("0 × 0: not yet met"));
 }
 
 void tst_ProgressWindow::emptyPeriod()

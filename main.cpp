@@ -8,6 +8,7 @@
 #include "platform/QtUrlOpener.h"
 #include "platform/SystemClock.h"
 #include "platform/SystemRandom.h"
+#include "platform/Translations.h"
 #include "platform/WindowStyle.h"
 #include "practice/MathForm.h"
 #include "settings/SettingsStore.h"
@@ -16,11 +17,14 @@
 #include "sound/WaveFolder.h"
 
 #include <QApplication>
+#include <QLocale>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ZizodAved"));
+    // The desktop's language, before any text is made; the log stays in English whatever it is.
+    const Translations translations(QStringLiteral("zizodaved"), QLocale::system().uiLanguages());
     // Before the first window: its OK and Cancel icons wait until they are drawn.
     QApplication::setStyle(new DeferredIconStyle);
     QApplication::setWindowIcon(WindowStyle::programIcon());

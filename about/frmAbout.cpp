@@ -48,9 +48,10 @@ frmAbout::~frmAbout() = default;
 
 void frmAbout::Form_Load()
 {
-    m_ui->lblVersion->setText(QStringLiteral("Version ") + QString::number(Version::major) + u'.' +
-                              QString::number(Version::minor) + u'.' +
-                              QString::number(Version::revision));
+    m_ui->lblVersion->setText(tr("Version %1.%2.%3")
+                                  .arg(QString::number(Version::major),
+                                       QString::number(Version::minor),
+                                       QString::number(Version::revision)));
     m_sounds.play(QStringLiteral("ricochet.wav"));
 }
 

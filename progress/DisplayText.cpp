@@ -1,6 +1,6 @@
 #include "progress/DisplayText.h"
 
-#include "settings/Modes.h"
+#include "domain/Modes.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "domain/Modes.h"
 #include "progress/ChildProgress.h"
-#include "settings/Modes.h"
 
 #include <QString>
 #include <QStringList>

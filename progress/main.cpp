@@ -1,6 +1,6 @@
+#include "history/HistorySchema.h"
 #include "platform/QtDialogs.h"
 #include "platform/Translations.h"
-#include "progress/HistoryReader.h"
 #include "progress/ProgressPlatform.h"
 #include "progress/ProgressWindow.h"
 #include "progress/QtPrintDialog.h"
@@ -49,7 +49,7 @@ int main(int argc, char *argv[])
         QCoreApplication::translate("main", "[file]"));
     parser.process(app);
 
-    QString historyPath = HistoryReader::defaultPath();
+    QString historyPath = HistorySchema::userFilePath();
     if (parser.isSet(historyOption))
         historyPath = parser.value(historyOption);
     else if (!parser.positionalArguments().isEmpty())

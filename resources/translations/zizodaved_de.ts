@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>HistoryReader</name>
+    <message>
+        <source>No answers recorded yet.</source>
+        <translation>Noch keine Antworten aufgezeichnet.</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>es ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>Zugriff verweigert</translation>
+    </message>
+    <message>
+        <source>it was written by a newer version of Bexo&apos;s Math (history version %1; this program reads version %2)</source>
+        <translation>er wurde von einer neueren Version von Bexo&apos;s Math geschrieben (Verlaufsversion %1; dieses Programm liest Version %2)</translation>
+    </message>
+    <message>
+        <source>The answer history %1 cannot be read: %2.</source>
+        <translation>Der Antwortverlauf %1 kann nicht gelesen werden: %2.</translation>
+    </message>
+</context>
+<context>
     <name>MathForm</name>
     <message>
         <source>The problem to answer and its number in the test</source>

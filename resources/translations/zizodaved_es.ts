@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>HistoryReader</name>
+    <message>
+        <source>No answers recorded yet.</source>
+        <translation>Todavía no hay respuestas guardadas.</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>es una carpeta</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>permiso denegado</translation>
+    </message>
+    <message>
+        <source>it was written by a newer version of Bexo&apos;s Math (history version %1; this program reads version %2)</source>
+        <translation>lo escribió una versión más nueva de Bexo&apos;s Math (versión del historial %1; este programa lee la versión %2)</translation>
+    </message>
+    <message>
+        <source>The answer history %1 cannot be read: %2.</source>
+        <translation>No se puede leer el historial de respuestas %1: %2.</translation>
+    </message>
+</context>
+<context>
     <name>MathForm</name>
     <message>
         <source>The problem to answer and its number in the test</source>

@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>HistoryReader</name>
+    <message>
+        <source>No answers recorded yet.</source>
+        <translation>Aucune réponse enregistrée pour l&apos;instant.</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>c&apos;est un dossier</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>permission refusée</translation>
+    </message>
+    <message>
+        <source>it was written by a newer version of Bexo&apos;s Math (history version %1; this program reads version %2)</source>
+        <translation>il a été écrit par une version plus récente de Bexo&apos;s Math (version d&apos;historique %1&#xa0;; ce programme lit la version %2)</translation>
+    </message>
+    <message>
+        <source>The answer history %1 cannot be read: %2.</source>
+        <translation>L&apos;historique des réponses %1 ne peut pas être lu&#xa0;: %2.</translation>
+    </message>
+</context>
+<context>
     <name>MathForm</name>
     <message>
         <source>The problem to answer and its number in the test</source>

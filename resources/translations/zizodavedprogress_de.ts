@@ -146,10 +146,6 @@
         <translation>noch nicht gesehen</translation>
     </message>
     <message>
-        <source>Fluent: right within 3 seconds in at least 2 of the last 3 tries</source>
-        <translation>Sicher: in mindestens 2 der letzten 3 Versuche in höchstens 3 Sekunden richtig</translation>
-    </message>
-    <message>
         <source>Learning: right in the last try, not yet fluent</source>
         <translation>Am Lernen: im letzten Versuch richtig, noch nicht sicher</translation>
     </message>
@@ -160,6 +156,10 @@
     <message>
         <source>Not yet met</source>
         <translation>Noch nicht gesehen</translation>
+    </message>
+    <message>
+        <source>Fluent: right within %1 seconds in at least %2 of the last %3 tries</source>
+        <translation>Sicher: in mindestens %2 der letzten %3 Versuche in höchstens %1 Sekunden richtig</translation>
     </message>
 </context>
 <context>

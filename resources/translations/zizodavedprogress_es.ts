@@ -146,10 +146,6 @@
         <translation>aún no visto</translation>
     </message>
     <message>
-        <source>Fluent: right within 3 seconds in at least 2 of the last 3 tries</source>
-        <translation>Dominado: bien en 3 segundos o menos en al menos 2 de los 3 últimos intentos</translation>
-    </message>
-    <message>
         <source>Learning: right in the last try, not yet fluent</source>
         <translation>Aprendiendo: bien en el último intento, aún no dominado</translation>
     </message>
@@ -160,6 +156,10 @@
     <message>
         <source>Not yet met</source>
         <translation>Aún no visto</translation>
+    </message>
+    <message>
+        <source>Fluent: right within %1 seconds in at least %2 of the last %3 tries</source>
+        <translation>Dominado: bien en %1 segundos o menos en al menos %2 de los %3 últimos intentos</translation>
     </message>
 </context>
 <context>

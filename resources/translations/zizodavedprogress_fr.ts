@@ -146,10 +146,6 @@
         <translation>pas encore vu</translation>
     </message>
     <message>
-        <source>Fluent: right within 3 seconds in at least 2 of the last 3 tries</source>
-        <translation>Maîtrisé&#xa0;: juste en 3 secondes au plus dans au moins 2 des 3 derniers essais</translation>
-    </message>
-    <message>
         <source>Learning: right in the last try, not yet fluent</source>
         <translation>En cours&#xa0;: juste au dernier essai, pas encore maîtrisé</translation>
     </message>
@@ -160,6 +156,10 @@
     <message>
         <source>Not yet met</source>
         <translation>Pas encore vu</translation>
+    </message>
+    <message>
+        <source>Fluent: right within %1 seconds in at least %2 of the last %3 tries</source>
+        <translation>Maîtrisé&#xa0;: juste en %1 secondes au plus dans au moins %2 des %3 derniers essais</translation>
     </message>
 </context>
 <context>

@@ -1,23 +1,8 @@
-#include "progress/Fluency.h"
+#include "progress/FluencyText.h"
 
 #include <QCoreApplication>
 
-namespace Fluency {
-
-FactState stateOf(const QList<FactTry> &tries)
-{
-    if (tries.isEmpty())
-        return FactState::NotYetMet;
-    int quickRight = 0;
-    const qsizetype first = qMax<qsizetype>(0, tries.size() - triesJudged);
-    for (qsizetype i = first; i < tries.size(); ++i) {
-        if (tries[i].right && tries[i].responseMs <= quickMs)
-            ++quickRight;
-    }
-    if (quickRight >= quickRightNeeded)
-        return FactState::Fluent;
-    return tries.back().right ? FactState::Learning : FactState::NeedsPractice;
-}
+namespace FluencyText {
 
 QString name(FactState state)
 {
@@ -53,8 +38,12 @@ QString explanation(FactState state)
 {
     switch (state) {
     case FactState::Fluent:
+        // The rule's own numbers, so the legend cannot drift from the rule.
         return QCoreApplication::translate(
-            "Fluency", "Fluent: right within 3 seconds in at least 2 of the last 3 tries");
+                   "Fluency", "Fluent: right within %1 seconds in at least %2 of the last %3 tries")
+            .arg(Fluency::quickMs / 1000)
+            .arg(Fluency::quickRightNeeded)
+            .arg(Fluency::triesJudged);
     case FactState::Learning:
         return QCoreApplication::translate("Fluency",
                                            "Learning: right in the last try, not yet fluent");
@@ -66,4 +55,4 @@ QString explanation(FactState state)
     return QString();
 }
 
-} // namespace Fluency
+} // namespace FluencyText

@@ -16,7 +16,10 @@
 #include "sound/SoundLoader.h"
 #include "sound/WaveFolder.h"
 
+#include "Version.h"
+
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QLocale>
 
 int main(int argc, char *argv[])
@@ -25,6 +28,18 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("ZizodAved"));
     // The desktop's language, before any text is made; the log stays in English whatever it is.
     const Translations translations(QStringLiteral("zizodaved"), QLocale::system().uiLanguages());
+    QApplication::setApplicationVersion(Version::text());
+
+    // --help and --version answer and end the program before any window; it has no options of
+    // its own.
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "main", "Bexo's Math: arithmetic practice for children, one sum at a "
+                "time."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.process(app);
+
     // Before the first window: its OK and Cancel icons wait until they are drawn.
     QApplication::setStyle(new DeferredIconStyle);
     QApplication::setWindowIcon(WindowStyle::programIcon());

@@ -48,10 +48,7 @@ frmAbout::~frmAbout() = default;
 
 void frmAbout::Form_Load()
 {
-    m_ui->lblVersion->setText(tr("Version %1.%2.%3")
-                                  .arg(QString::number(Version::major),
-                                       QString::number(Version::minor),
-                                       QString::number(Version::revision)));
+    m_ui->lblVersion->setText(tr("Version %1").arg(Version::text()));
     m_sounds.play(QStringLiteral("ricochet.wav"));
 }
 

@@ -1,6 +1,7 @@
 #include "settings/SettingsListing.h"
 
 #include "domain/Modes.h"
+#include "platform/Conversions.h"
 #include "settings/SetupKeys.h"
 
 #include <QCoreApplication>
@@ -47,6 +48,11 @@ std::optional<SetupCheck> firstFailedCheck(const SetupNumbers &numbers)
         return SetupCheck::MultiplicationRange;
     if (outside(numbers.divisionHigh, Mode::Division))
         return SetupCheck::DivisionRange;
+    // The count a test takes is the number rounded; with none, every start would go straight to
+    // the results and Setup could never be reached again.
+    if (!Conversions::fitsInt16(numbers.numberOfProblems) ||
+        Conversions::toInt16(numbers.numberOfProblems) < 1)
+        return SetupCheck::ProblemCount;
     return std::nullopt;
 }
 
@@ -83,6 +89,10 @@ QString checkMessage(SetupCheck check)
             QCoreApplication::translate("SettingsListing",
                                         "The Largest Number To Divide Cannot Be Less Than 1 "),
             QCoreApplication::translate("SettingsListing", "Or Greater Than 999."));
+    case SetupCheck::ProblemCount:
+        return message(QCoreApplication::translate("SettingsListing",
+                                                   "The Number Of Problems Cannot Be Less Than 1 "),
+                       QCoreApplication::translate("SettingsListing", "Or Greater Than 32767."));
     }
     return QString();
 }

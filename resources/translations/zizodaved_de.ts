@@ -2,26 +2,54 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
-    <name>HistoryReader</name>
+    <name>AnswerHistory</name>
     <message>
-        <source>No answers recorded yet.</source>
-        <translation>Noch keine Antworten aufgezeichnet.</translation>
+        <source>the folder %1 cannot be created</source>
+        <translation>der Ordner %1 kann nicht angelegt werden</translation>
     </message>
     <message>
-        <source>it is a folder</source>
-        <translation>es ist ein Ordner</translation>
+        <source>a folder is in the file&apos;s place</source>
+        <translation>an Stelle der Datei steht ein Ordner</translation>
     </message>
     <message>
-        <source>permission denied</source>
-        <translation>Zugriff verweigert</translation>
+        <source>it cannot be switched to write-ahead logging</source>
+        <translation>die Datei kann nicht auf Write-Ahead-Logging umgestellt werden</translation>
     </message>
     <message>
-        <source>it was written by a newer version of Bexo&apos;s Math (history version %1; this program reads version %2)</source>
-        <translation>er wurde von einer neueren Version von Bexo&apos;s Math geschrieben (Verlaufsversion %1; dieses Programm liest Version %2)</translation>
+        <source>it was made by a newer version of the program (schema version %1, this one knows up to %2); it is left as it is</source>
+        <translation>die Datei stammt von einer neueren Version des Programms (Schemaversion %1, dieses kennt bis %2); sie bleibt, wie sie ist</translation>
     </message>
     <message>
-        <source>The answer history %1 cannot be read: %2.</source>
-        <translation>Der Antwortverlauf %1 kann nicht gelesen werden: %2.</translation>
+        <source>its schema version %1 is not one this program made; it is left as it is</source>
+        <translation>die Schemaversion %1 der Datei stammt nicht von diesem Programm; sie bleibt, wie sie ist</translation>
+    </message>
+    <message>
+        <source>it holds tables this program did not make; it is left as it is</source>
+        <translation>die Datei enthält Tabellen, die nicht von diesem Programm stammen; sie bleibt, wie sie ist</translation>
+    </message>
+    <message>
+        <source>it is not open</source>
+        <translation>die Datei ist nicht geöffnet</translation>
+    </message>
+    <message>
+        <source>a test needs the time it started</source>
+        <translation>ein Test braucht seine Startzeit</translation>
+    </message>
+    <message>
+        <source>an answer needs the times it was shown and checked</source>
+        <translation>eine Antwort braucht die Zeiten, zu denen sie gezeigt und geprüft wurde</translation>
+    </message>
+    <message>
+        <source>a test needs the time it ended</source>
+        <translation>ein Test braucht seine Endzeit</translation>
+    </message>
+    <message>
+        <source>there is no unfinished test %1 in it</source>
+        <translation>die Datei enthält keinen unbeendeten Test %1</translation>
+    </message>
+    <message>
+        <source>The answer history %1 cannot be used: %2.</source>
+        <translation>Der Antwortverlauf %1 kann nicht benutzt werden: %2.</translation>
     </message>
 </context>
 <context>
@@ -464,6 +492,14 @@ Der Verlauf liegt hier:<byte value="xd"/>
         <source>The Largest Number To Divide Cannot Be Less Than 1 </source>
         <translation>Die größte Zahl zum Teilen darf nicht kleiner als 1</translation>
     </message>
+    <message>
+        <source>The Number Of Problems Cannot Be Less Than 1 </source>
+        <translation>Die Anzahl der Aufgaben darf nicht kleiner als 1</translation>
+    </message>
+    <message>
+        <source>Or Greater Than 32767.</source>
+        <translation>oder größer als 32767 sein.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsStore</name>
@@ -559,8 +595,15 @@ Der Verlauf liegt hier:<byte value="xd"/>
         <translation>Das Info-Fenster schließen</translation>
     </message>
     <message>
-        <source>Version %1.%2.%3</source>
-        <translation>Version %1.%2.%3</translation>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Bexo&apos;s Math: arithmetic practice for children, one sum at a time.</source>
+        <translation>Bexo&apos;s Math: Rechenübungen für Kinder, eine Aufgabe nach der anderen.</translation>
     </message>
 </context>
 </TS>

@@ -2,26 +2,54 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
-    <name>HistoryReader</name>
+    <name>AnswerHistory</name>
     <message>
-        <source>No answers recorded yet.</source>
-        <translation>Todavía no hay respuestas guardadas.</translation>
+        <source>the folder %1 cannot be created</source>
+        <translation>no se puede crear la carpeta %1</translation>
     </message>
     <message>
-        <source>it is a folder</source>
-        <translation>es una carpeta</translation>
+        <source>a folder is in the file&apos;s place</source>
+        <translation>hay una carpeta en el lugar del archivo</translation>
     </message>
     <message>
-        <source>permission denied</source>
-        <translation>permiso denegado</translation>
+        <source>it cannot be switched to write-ahead logging</source>
+        <translation>no se puede pasar al registro de escritura anticipada (WAL)</translation>
     </message>
     <message>
-        <source>it was written by a newer version of Bexo&apos;s Math (history version %1; this program reads version %2)</source>
-        <translation>lo escribió una versión más nueva de Bexo&apos;s Math (versión del historial %1; este programa lee la versión %2)</translation>
+        <source>it was made by a newer version of the program (schema version %1, this one knows up to %2); it is left as it is</source>
+        <translation>lo creó una versión más nueva del programa (versión de esquema %1, esta conoce hasta la %2); se deja como está</translation>
     </message>
     <message>
-        <source>The answer history %1 cannot be read: %2.</source>
-        <translation>No se puede leer el historial de respuestas %1: %2.</translation>
+        <source>its schema version %1 is not one this program made; it is left as it is</source>
+        <translation>su versión de esquema %1 no la creó este programa; se deja como está</translation>
+    </message>
+    <message>
+        <source>it holds tables this program did not make; it is left as it is</source>
+        <translation>contiene tablas que este programa no creó; se deja como está</translation>
+    </message>
+    <message>
+        <source>it is not open</source>
+        <translation>no está abierto</translation>
+    </message>
+    <message>
+        <source>a test needs the time it started</source>
+        <translation>una prueba necesita la hora en que empezó</translation>
+    </message>
+    <message>
+        <source>an answer needs the times it was shown and checked</source>
+        <translation>una respuesta necesita las horas en que se mostró y se comprobó</translation>
+    </message>
+    <message>
+        <source>a test needs the time it ended</source>
+        <translation>una prueba necesita la hora en que terminó</translation>
+    </message>
+    <message>
+        <source>there is no unfinished test %1 in it</source>
+        <translation>no contiene ninguna prueba sin terminar %1</translation>
+    </message>
+    <message>
+        <source>The answer history %1 cannot be used: %2.</source>
+        <translation>No se puede usar el historial de respuestas %1: %2.</translation>
     </message>
 </context>
 <context>
@@ -464,6 +492,14 @@ El historial está en:<byte value="xd"/>
         <source>The Largest Number To Divide Cannot Be Less Than 1 </source>
         <translation>El mayor número a dividir no puede ser menor que 1</translation>
     </message>
+    <message>
+        <source>The Number Of Problems Cannot Be Less Than 1 </source>
+        <translation>El número de problemas no puede ser menor que 1</translation>
+    </message>
+    <message>
+        <source>Or Greater Than 32767.</source>
+        <translation>ni mayor que 32767.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsStore</name>
@@ -559,8 +595,15 @@ El historial está en:<byte value="xd"/>
         <translation>Cierra la ventana Acerca de</translation>
     </message>
     <message>
-        <source>Version %1.%2.%3</source>
-        <translation>Versión %1.%2.%3</translation>
+        <source>Version %1</source>
+        <translation>Versión %1</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Bexo&apos;s Math: arithmetic practice for children, one sum at a time.</source>
+        <translation>Bexo&apos;s Math: práctica de cuentas para niños, de una en una.</translation>
     </message>
 </context>
 </TS>

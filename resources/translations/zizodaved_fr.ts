@@ -2,26 +2,54 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
-    <name>HistoryReader</name>
+    <name>AnswerHistory</name>
     <message>
-        <source>No answers recorded yet.</source>
-        <translation>Aucune réponse enregistrée pour l&apos;instant.</translation>
+        <source>the folder %1 cannot be created</source>
+        <translation>le dossier %1 ne peut pas être créé</translation>
     </message>
     <message>
-        <source>it is a folder</source>
-        <translation>c&apos;est un dossier</translation>
+        <source>a folder is in the file&apos;s place</source>
+        <translation>un dossier occupe la place du fichier</translation>
     </message>
     <message>
-        <source>permission denied</source>
-        <translation>permission refusée</translation>
+        <source>it cannot be switched to write-ahead logging</source>
+        <translation>il ne peut pas passer en journalisation anticipée (WAL)</translation>
     </message>
     <message>
-        <source>it was written by a newer version of Bexo&apos;s Math (history version %1; this program reads version %2)</source>
-        <translation>il a été écrit par une version plus récente de Bexo&apos;s Math (version d&apos;historique %1&#xa0;; ce programme lit la version %2)</translation>
+        <source>it was made by a newer version of the program (schema version %1, this one knows up to %2); it is left as it is</source>
+        <translation>il a été créé par une version plus récente du programme (version de schéma %1, celle-ci connaît jusqu&apos;à la %2)&#xa0;; il est laissé tel quel</translation>
     </message>
     <message>
-        <source>The answer history %1 cannot be read: %2.</source>
-        <translation>L&apos;historique des réponses %1 ne peut pas être lu&#xa0;: %2.</translation>
+        <source>its schema version %1 is not one this program made; it is left as it is</source>
+        <translation>sa version de schéma %1 ne vient pas de ce programme&#xa0;; il est laissé tel quel</translation>
+    </message>
+    <message>
+        <source>it holds tables this program did not make; it is left as it is</source>
+        <translation>il contient des tables que ce programme n&apos;a pas créées&#xa0;; il est laissé tel quel</translation>
+    </message>
+    <message>
+        <source>it is not open</source>
+        <translation>il n&apos;est pas ouvert</translation>
+    </message>
+    <message>
+        <source>a test needs the time it started</source>
+        <translation>une série a besoin de son heure de début</translation>
+    </message>
+    <message>
+        <source>an answer needs the times it was shown and checked</source>
+        <translation>une réponse a besoin des heures où elle a été montrée et vérifiée</translation>
+    </message>
+    <message>
+        <source>a test needs the time it ended</source>
+        <translation>une série a besoin de son heure de fin</translation>
+    </message>
+    <message>
+        <source>there is no unfinished test %1 in it</source>
+        <translation>il ne contient aucune série %1 non terminée</translation>
+    </message>
+    <message>
+        <source>The answer history %1 cannot be used: %2.</source>
+        <translation>L&apos;historique des réponses %1 ne peut pas être utilisé&#xa0;: %2.</translation>
     </message>
 </context>
 <context>
@@ -464,6 +492,14 @@ L&apos;historique se trouve ici&#xa0;:<byte value="xd"/>
         <source>The Largest Number To Divide Cannot Be Less Than 1 </source>
         <translation>Le plus grand nombre à diviser ne peut pas être inférieur à 1</translation>
     </message>
+    <message>
+        <source>The Number Of Problems Cannot Be Less Than 1 </source>
+        <translation>Le nombre de calculs ne peut pas être inférieur à 1</translation>
+    </message>
+    <message>
+        <source>Or Greater Than 32767.</source>
+        <translation>ni dépasser 32767.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsStore</name>
@@ -559,8 +595,15 @@ L&apos;historique se trouve ici&#xa0;:<byte value="xd"/>
         <translation>Fermer la fenêtre À propos</translation>
     </message>
     <message>
-        <source>Version %1.%2.%3</source>
-        <translation>Version %1.%2.%3</translation>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Bexo&apos;s Math: arithmetic practice for children, one sum at a time.</source>
+        <translation>Bexo&apos;s Math&#xa0;: du calcul pour les enfants, une opération à la fois.</translation>
     </message>
 </context>
 </TS>

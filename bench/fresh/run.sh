@@ -32,7 +32,7 @@ report() {
     root_seconds=$(grep -oP '^fresh-root: a minimal Debian 12 root in \K[0-9]+' "$4" || echo 0)
     printf '%s: %s after %d s; without making the root (%d s): %d s\n' "$1" "$2" "$3" \
         "$root_seconds" $(($3 - root_seconds))
-    grep -E 'newly installed' "$4" | sed 's/^/    /'
+    grep -E 'newly installed|^Need to get' "$4" | sed 's/^/    /'
 }
 
 time_run() {

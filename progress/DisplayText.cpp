@@ -111,11 +111,15 @@ QString timePhrase(const QString &recorded)
 
 QString problems(const ChildProgress::TestRow &row)
 {
-    if (row.test.finished)
-        return QString::number(row.answered);
-    return translated(QT_TRANSLATE_NOOP("DisplayText", "%1 of %2"))
-        .arg(row.answered)
-        .arg(row.test.problemsPlanned);
+    if (row.answered == 0)
+        return translated(QT_TRANSLATE_NOOP("DisplayText", "no answers"));
+    QString text = row.test.finished ? QString::number(row.answered)
+                                     : translated(QT_TRANSLATE_NOOP("DisplayText", "%1 of %2"))
+                                           .arg(row.answered)
+                                           .arg(row.test.problemsPlanned);
+    if (row.restarted)
+        text += translated(QT_TRANSLATE_NOOP("DisplayText", " (restarted)"));
+    return text;
 }
 
 QString timeTaken(const ChildProgress::TestRow &row)

@@ -37,7 +37,8 @@ QString percent(std::optional<double> value);
 QString seconds(std::optional<double> value);
 // The time-taken phrase the practice program recorded ("2 Minute(s) and 6 Second(s).").
 QString timePhrase(const QString &recorded);
-// "20", or "7 of 20" for a test that was not finished.
+// "20", or "7 of 20" for a test that was not finished, with " (restarted)" after it for a test
+// Setup restarted; "no answers" for a test without any.
 QString problems(const ChildProgress::TestRow &row);
 // The time-taken phrase, or "not finished".
 QString timeTaken(const ChildProgress::TestRow &row);

@@ -75,6 +75,14 @@
         <source>Median seconds per answer</source>
         <translation>Median Sekunden pro Antwort</translation>
     </message>
+    <message>
+        <source>no answers</source>
+        <translation>keine Antworten</translation>
+    </message>
+    <message>
+        <source> (restarted)</source>
+        <translation> (neu gestartet)</translation>
+    </message>
 </context>
 <context>
     <name>FactGrid</name>
@@ -455,12 +463,30 @@ Bexo&apos;s Math speichert jede Antwort in %1. Dieses Fenster füllt sich von se
         <source>Sent the report to %1</source>
         <translation>Bericht an %1 gesendet</translation>
     </message>
+    <message numerus="yes">
+        <source>Left out: %n test(s)</source>
+        <translation>
+            <numerusform>Ausgelassen: %n Test</numerusform>
+            <numerusform>Ausgelassen: %n Tests</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> and %n answer(s) with impossible values (a damaged or hand-edited history).</source>
+        <translation>
+            <numerusform> und %n Antwort mit unmöglichen Werten (ein beschädigter oder von Hand bearbeiteter Verlauf).</numerusform>
+            <numerusform> und %n Antworten mit unmöglichen Werten (ein beschädigter oder von Hand bearbeiteter Verlauf).</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TestsTableModel</name>
     <message>
         <source>Not finished: %1 of %2 problems answered</source>
         <translation>Nicht beendet: %1 von %2 Aufgaben beantwortet</translation>
+    </message>
+    <message>
+        <source>Restarted: the settings were saved during this test, and its problems were counted again from 1; the counts are of all its answers</source>
+        <translation>Neu gestartet: Die Einstellungen wurden während dieses Tests gespeichert, und seine Aufgaben wurden wieder ab 1 gezählt; die Zahlen umfassen alle seine Antworten</translation>
     </message>
 </context>
 <context>

@@ -75,6 +75,14 @@
         <source>Median seconds per answer</source>
         <translation>Mediana de segundos por respuesta</translation>
     </message>
+    <message>
+        <source>no answers</source>
+        <translation>sin respuestas</translation>
+    </message>
+    <message>
+        <source> (restarted)</source>
+        <translation> (reiniciada)</translation>
+    </message>
 </context>
 <context>
     <name>FactGrid</name>
@@ -455,12 +463,30 @@ Bexo&apos;s Math guarda cada respuesta en %1. Esta ventana se rellena sola en cu
         <source>Sent the report to %1</source>
         <translation>Informe enviado a %1</translation>
     </message>
+    <message numerus="yes">
+        <source>Left out: %n test(s)</source>
+        <translation>
+            <numerusform>Omitidas: %n prueba</numerusform>
+            <numerusform>Omitidas: %n pruebas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> and %n answer(s) with impossible values (a damaged or hand-edited history).</source>
+        <translation>
+            <numerusform> y %n respuesta con valores imposibles (un historial dañado o editado a mano).</numerusform>
+            <numerusform> y %n respuestas con valores imposibles (un historial dañado o editado a mano).</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TestsTableModel</name>
     <message>
         <source>Not finished: %1 of %2 problems answered</source>
         <translation>Sin terminar: %1 de %2 problemas respondidos</translation>
+    </message>
+    <message>
+        <source>Restarted: the settings were saved during this test, and its problems were counted again from 1; the counts are of all its answers</source>
+        <translation>Reiniciada: los ajustes se guardaron durante esta prueba y sus problemas se volvieron a contar desde 1; las cuentas incluyen todas sus respuestas</translation>
     </message>
 </context>
 <context>

@@ -75,6 +75,14 @@
         <source>Median seconds per answer</source>
         <translation>Secondes par réponse (médiane)</translation>
     </message>
+    <message>
+        <source>no answers</source>
+        <translation>aucune réponse</translation>
+    </message>
+    <message>
+        <source> (restarted)</source>
+        <translation> (recommencée)</translation>
+    </message>
 </context>
 <context>
     <name>FactGrid</name>
@@ -455,12 +463,30 @@ Bexo&apos;s Math garde chaque réponse dans %1. Cette fenêtre se remplit toute 
         <source>Sent the report to %1</source>
         <translation>Rapport envoyé à %1</translation>
     </message>
+    <message numerus="yes">
+        <source>Left out: %n test(s)</source>
+        <translation>
+            <numerusform>Non pris en compte&#xa0;: %n série</numerusform>
+            <numerusform>Non pris en compte&#xa0;: %n séries</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> and %n answer(s) with impossible values (a damaged or hand-edited history).</source>
+        <translation>
+            <numerusform> et %n réponse aux valeurs impossibles (un historique abîmé ou modifié à la main).</numerusform>
+            <numerusform> et %n réponses aux valeurs impossibles (un historique abîmé ou modifié à la main).</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TestsTableModel</name>
     <message>
         <source>Not finished: %1 of %2 problems answered</source>
         <translation>Pas terminé&#xa0;: %1 calculs sur %2 faits</translation>
+    </message>
+    <message>
+        <source>Restarted: the settings were saved during this test, and its problems were counted again from 1; the counts are of all its answers</source>
+        <translation>Recommencée&#xa0;: les réglages ont été enregistrés pendant cette série, et ses calculs ont été recomptés à partir de 1&#xa0;; les totaux portent sur toutes ses réponses</translation>
     </message>
 </context>
 <context>

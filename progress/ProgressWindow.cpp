@@ -317,17 +317,14 @@ void ProgressWindow::showChild()
 void ProgressWindow::showLeftOut(const ChildHistory &history)
 {
     // Rows with impossible values are neither shown nor counted; the parent is told how many.
-    QStringList counts;
-    if (history.testsLeftOut > 0)
-        counts.append(tr("%n test(s)", nullptr, history.testsLeftOut));
-    if (history.answersLeftOut > 0)
-        counts.append(tr("%n answer(s)", nullptr, history.answersLeftOut));
-    m_ui->leftOutNote->setVisible(!counts.isEmpty());
+    const bool any = history.testsLeftOut > 0 || history.answersLeftOut > 0;
+    m_ui->leftOutNote->setVisible(any);
     m_ui->leftOutNote->setText(
-        counts.isEmpty() ? QString()
-                         : tr("Left out: %1 with impossible values (a damaged or hand-edited "
-                              "history).")
-                               .arg(counts.join(tr(" and "))));
+        any ? tr("Left out: %n test(s)", nullptr, history.testsLeftOut) +
+                  tr(" and %n answer(s) with impossible values (a damaged or hand-edited "
+                     "history).",
+                     nullptr, history.answersLeftOut)
+            : QString());
 }
 
 void ProgressWindow::showTests()

@@ -617,8 +617,8 @@ void tst_ProgressWindow::impossibleValuesAreNoted()
                                        "WHERE typed = '13'")));
     f.open();
     QCOMPARE(f.child<QLabel>(QStringLiteral("leftOutNote"))->text(),
-             QStringLiteral("Left out: 1 answer(s) with impossible values (a damaged or "
-                            "hand-edited history)."));
+             QStringLiteral("Left out: 0 test(s) and 1 answer(s) with impossible values (a "
+                            "damaged or hand-edited history)."));
     QVERIFY(damage.exec(
         QStringLiteral("UPDATE tests SET right_count = 4294967298 WHERE started_ms = %1")
             .arg(SampleHistory::day(40))));

@@ -37,9 +37,14 @@ QString seconds(std::optional<double> value)
 
 QString problems(const ChildProgress::TestRow &row)
 {
-    if (row.test.finished)
-        return QString::number(row.answered);
-    return QStringLiteral("%1 of %2").arg(row.answered).arg(row.test.problemsPlanned);
+    if (row.answered == 0)
+        return QStringLiteral("no answers");
+    QString text = row.test.finished
+                       ? QString::number(row.answered)
+                       : QStringLiteral("%1 of %2").arg(row.answered).arg(row.test.problemsPlanned);
+    if (row.restarted)
+        text += QStringLiteral(" (restarted)");
+    return text;
 }
 
 QString timeTaken(const ChildProgress::TestRow &row)

@@ -23,7 +23,8 @@ QString date(qint64 msSinceEpoch);
 QString percent(std::optional<double> value);
 // "2.4", or empty.
 QString seconds(std::optional<double> value);
-// "20", or "7 of 20" for a test that was not finished.
+// "20", or "7 of 20" for a test that was not finished, with " (restarted)" after it for a test
+// Setup restarted; "no answers" for a test without any.
 QString problems(const ChildProgress::TestRow &row);
 // The time-taken phrase, or "not finished".
 QString timeTaken(const ChildProgress::TestRow &row);

@@ -32,7 +32,8 @@ std::optional<Fact> FactGrid::keyOf(const AnswerRecord &answer)
     return Fact::fromCaptions(answer.operand1, answer.sign, answer.operand2);
 }
 
-QList<FactGrid> FactGrid::fromAnswers(const QList<AnswerRecord> &answers)
+QList<FactGrid> FactGrid::fromAnswers(const QList<AnswerRecord> &answers,
+                                      std::optional<int> timesTableLevel)
 {
     std::array<FactGrid, 4> grids = {FactGrid(Mode::Addition), FactGrid(Mode::Subtraction),
                                      FactGrid(Mode::Multiplication), FactGrid(Mode::Division)};
@@ -44,7 +45,10 @@ QList<FactGrid> FactGrid::fromAnswers(const QList<AnswerRecord> &answers)
     for (FactGrid &grid : grids) {
         if (grid.m_cells.isEmpty())
             continue;
-        grid.finish();
+        if (grid.m_kind == Mode::Multiplication && timesTableLevel)
+            grid.finish(0, *timesTableLevel);
+        else
+            grid.finish();
         met.append(grid);
     }
     return met;
@@ -97,10 +101,14 @@ void FactGrid::add(const Fact &fact, const AnswerRecord &answer)
         cell.lastTries.removeFirst();
 }
 
-void FactGrid::finish()
+void FactGrid::finish(int first, int last)
 {
     QSet<int> rows;
     QSet<int> columns;
+    for (int number = first; number <= last; ++number) {
+        rows.insert(number);
+        columns.insert(number);
+    }
     for (auto it = m_cells.begin(); it != m_cells.end(); ++it) {
         rows.insert(int(qint32(it.key() >> 32)));
         columns.insert(int(qint32(it.key() & 0xffffffffu)));

@@ -1,6 +1,8 @@
 #include "progress/ProgressWindow.h"
 #include "ui_ProgressWindow.h"
 
+#include "domain/FactRanges.h"
+#include "platform/Conversions.h"
 #include "platform/Dialogs.h"
 #include "progress/DisplayText.h"
 #include "progress/FactGridModel.h"
@@ -12,6 +14,8 @@
 #include "progress/TestsTableModel.h"
 #include "progress/TrendChart.h"
 #include "progress/WallClock.h"
+#include "settings/SettingsStore.h"
+#include "settings/SetupKeys.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -300,13 +304,27 @@ void ProgressWindow::showChild()
         showProblem(m_reader.problem());
         return;
     }
-    m_progress = ChildProgress(*history);
+    m_progress = ChildProgress(*history, timesTableLevel());
+    showLeftOut(*history);
     showTests();
     showTrends();
     showFacts();
     statusBar()->showMessage(
         tr("%1: %n test(s)", nullptr, int(m_progress.tests().size())).arg(childName()) +
         tr(", %n answer(s)", nullptr, int(m_progress.answers().size())));
+}
+
+void ProgressWindow::showLeftOut(const ChildHistory &history)
+{
+    // Rows with impossible values are neither shown nor counted; the parent is told how many.
+    const bool any = history.testsLeftOut > 0 || history.answersLeftOut > 0;
+    m_ui->leftOutNote->setVisible(any);
+    m_ui->leftOutNote->setText(
+        any ? tr("Left out: %n test(s)", nullptr, history.testsLeftOut) +
+                  tr(" and %n answer(s) with impossible values (a damaged or hand-edited "
+                     "history).",
+                     nullptr, history.answersLeftOut)
+            : QString());
 }
 
 void ProgressWindow::showTests()
@@ -393,6 +411,17 @@ void ProgressWindow::closeEvent(QCloseEvent *event)
     m_settings.setValue(geometrySetting, saveGeometry());
     m_settings.sync();
     QMainWindow::closeEvent(event);
+}
+
+int ProgressWindow::timesTableLevel() const
+{
+    // Read afresh each time, as the practice program reads it for every problem.
+    const RangeKey &level = Modes::info(Mode::Multiplication).high;
+    const SettingsStore practice(m_platform.practiceSettingsPath);
+    return FactRanges::operandBound(Mode::Multiplication,
+                                    Conversions::numericValue(practice.GetSetting(
+                                        SetupKeys::readSection.toString(), level.key.toString(),
+                                        level.generatorDefault.toString())));
 }
 
 qint64 ProgressWindow::periodStartMs() const

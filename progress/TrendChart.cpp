@@ -58,11 +58,20 @@ QChart *TrendChart::makeChart(const ChildProgress::Trend &trend, qint64 fromMs, 
     qint64 first =
         trend.points.isEmpty() ? fromMs : std::min(fromMs, trend.points.front().startedMs);
     qint64 last = trend.points.isEmpty() ? toMs : std::max(toMs, trend.points.back().startedMs);
+    // Within the instants a history can hold (the reader leaves any other out), so that the
+    // arithmetic below stays far from overflowing whatever it is given.
+    first = std::clamp(first, HistoryLimits::earliestMs, HistoryLimits::latestMs);
+    last = std::clamp(last, first, HistoryLimits::latestMs);
     // A single test, or tests within a few hours, still get a readable stretch of axis.
     if (last - first < msPerDay) {
         first -= msPerDay / 2;
         last += msPerDay / 2;
     }
+    // No point sits on the edge of the chart, where its marker would be cut in half and the
+    // first day's points would stand on the axis: a twentieth of the stretch on either side.
+    const qint64 margin = (last - first) / 20;
+    first -= margin;
+    last += margin;
     auto *time = new QDateTimeAxis(chart);
     time->setFormat(last - first > 2 * msPerDay ? QStringLiteral("yyyy-MM-dd")
                                                 : QStringLiteral("MM-dd HH:mm"));

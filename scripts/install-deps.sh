@@ -83,6 +83,12 @@ test_packages=(
     lintian
     man-db
     strace
+    # The class server's tests: a private PostgreSQL server they start themselves, with a
+    # certificate authority and a server certificate made for the run, and Qt SQL's PostgreSQL
+    # driver to reach it.
+    postgresql
+    openssl
+    libqt6sql6-psql
 )
 
 usage() {

@@ -59,6 +59,8 @@ if [[ " ${programs[*]} " == *" ZizodAvedProgress "* ]]; then
     expected+=("/usr/share/applications/$app_id.Progress.desktop")
 fi
 expected+=("/usr/lib/zizodaved/modules/zizodsound.so")
+# What a school's administrator sets the class server up with.
+expected+=(/usr/share/zizodaved/server/class-server.sql /usr/share/zizodaved/server/zizodaved-class-setup)
 for wave in laser correct1 correct2 correct3 doh1 doh2 doh3 clap ricochet; do
     expected+=("/usr/share/zizodaved/sounds/$wave.wav")
 done

@@ -4,6 +4,7 @@
 
 #include <QAtomicInt>
 #include <QCollator>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSet>
@@ -199,15 +200,15 @@ bool HistoryReader::open()
     const QFileInfo file(m_path);
     if (!file.exists()) {
         m_state = State::NoHistory;
-        m_problem = QStringLiteral("No answers recorded yet.");
+        m_problem = QCoreApplication::translate("HistoryReader", "No answers recorded yet.");
         return false;
     }
     if (file.isDir()) {
-        fail(QStringLiteral("it is a folder"));
+        fail(QCoreApplication::translate("HistoryReader", "it is a folder"));
         return false;
     }
     if (!file.isReadable()) {
-        fail(QStringLiteral("permission denied"));
+        fail(QCoreApplication::translate("HistoryReader", "permission denied"));
         return false;
     }
 
@@ -232,8 +233,9 @@ bool HistoryReader::open()
         return false;
     }
     if (version > HistorySchema::version) {
-        fail(QStringLiteral("it was written by a newer version of Bexo's Math (history version "
-                            "%1; this program reads version %2)")
+        fail(QCoreApplication::translate("HistoryReader",
+                                         "it was written by a newer version of Bexo's Math "
+                                         "(history version %1; this program reads version %2)")
                  .arg(version)
                  .arg(HistorySchema::version));
         return false;
@@ -242,7 +244,7 @@ bool HistoryReader::open()
         // A file the practice program created but has not set up yet holds no answers.
         close();
         m_state = State::NoHistory;
-        m_problem = QStringLiteral("No answers recorded yet.");
+        m_problem = QCoreApplication::translate("HistoryReader", "No answers recorded yet.");
         return false;
     }
     m_version = version;
@@ -268,8 +270,9 @@ void HistoryReader::fail(const QString &reason)
         QSqlDatabase::removeDatabase(m_connection);
     }
     m_state = State::Failed;
-    m_problem = QStringLiteral("The answer history %1 cannot be read: %2.")
-                    .arg(QDir::toNativeSeparators(m_path), reason);
+    m_problem =
+        QCoreApplication::translate("HistoryReader", "The answer history %1 cannot be read: %2.")
+            .arg(QDir::toNativeSeparators(m_path), reason);
 }
 
 std::optional<qint64> HistoryReader::dataVersion() const

@@ -50,7 +50,7 @@ int TestsTableModel::rowCount(const QModelIndex &parent) const
 
 int TestsTableModel::columnCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : int(DisplayText::testColumns().size());
+    return parent.isValid() ? 0 : int(m_columns.size());
 }
 
 QVariant TestsTableModel::data(const QModelIndex &index, int role) const
@@ -89,6 +89,6 @@ QVariant TestsTableModel::data(const QModelIndex &index, int role) const
 QVariant TestsTableModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
-        return DisplayText::testColumns().value(section);
+        return m_columns.value(section);
     return QAbstractTableModel::headerData(section, orientation, role);
 }

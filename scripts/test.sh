@@ -52,6 +52,10 @@ export XDG_CONFIG_HOME="$sandbox/home/.config"
 export XDG_RUNTIME_DIR="$sandbox/runtime"
 export PULSE_SERVER="unix:$sandbox/no-sound-server"
 unset DISPLAY WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS
+# The programs speak the desktop's language; the tests expect them as written, in English, and
+# the translation tests choose their languages themselves.
+export LC_ALL=C.UTF-8
+unset LANGUAGE
 
 status=0
 ctest --preset "$preset" || status=$?

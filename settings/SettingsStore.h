@@ -60,6 +60,12 @@ private:
     bool replaceFile(const QByteArray &bytes);
     // Takes away the temporary files of saves that were killed before they could finish.
     void removeLeftovers() const;
+    // QLockFile takes over a stale lock while it holds a second lock file, named after the first
+    // with ".rmlock" added (".rmlock.rmlock" should that one be stale in turn), which it treats
+    // as stale only after 30 s when it names no process. A copy killed in that moment leaves it
+    // behind: no other copy could take the lock over, and nothing else would clear it. Takes
+    // each such file over and lets it go, the longest name first; one a live copy holds stays.
+    void releaseStaleTakeovers() const;
     bool fail(const QString &reason);
 
     QString m_path;

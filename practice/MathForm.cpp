@@ -47,6 +47,13 @@ QStringView withoutSpaces(QStringView text)
     return text;
 }
 
+// TEMPORARY until the children's preferences land.
+bool readsAloudTo(const SettingsStore &store, const QString &name)
+{
+    return store.GetSetting(QStringLiteral("ReadAloud"),
+                            name.isEmpty() ? QStringLiteral("-") : name) == QStringLiteral("1");
+}
+
 QString editorProgram()
 {
 #ifdef Q_OS_WIN
@@ -61,7 +68,8 @@ QString editorProgram()
 MathForm::MathForm(Platform &platform, SettingsStore &store, ActivityLog &log, SoundEffects &sounds,
                    AnswerHistory &history, Controls controls, QWidget *parent)
     : QWidget(parent), m_platform(platform), m_store(store), m_log(log), m_sounds(sounds),
-      m_history(history, [this](const QString &path) { historyLost(path); })
+      m_history(history, [this](const QString &path) { historyLost(path); }),
+      m_reader(platform.speaker, platform.dialogs, title)
 {
     // Some twenty controls and their fonts would hold the name prompt back by several milliseconds;
     // while it waits for a name the program has time to spare.
@@ -154,6 +162,7 @@ void MathForm::StartTest()
     m_userName = Records::userName(
         m_platform.dialogs.input(QStringLiteral("Please Enter Your Name:"), title, m_userName));
     emit userNameChanged(m_userName);
+    m_reader.setOn(readsAloudTo(m_store, m_userName));
     // A prompt answered before it was ever drawn left no time to build them.
     buildControls();
     QString modeName = Modes::nameForSign(m_ui->Sign->text());
@@ -191,6 +200,7 @@ void MathForm::NextProblem(QString &ProblemType)
                                        u' ' + m_ui->Sign->text() + u' ' + m_ui->Number2->text());
     m_ui->TheAnswer->clear();
     m_ui->Check->setEnabled(true);
+    m_reader.problemShown(m_ui->Number1->text(), m_ui->Sign->text(), m_ui->Number2->text());
     m_history.problemShown(m_platform.clock.now(), m_platform.clock.monotonicMs());
 }
 
@@ -242,6 +252,7 @@ void MathForm::Check_Click()
         m_ui->Wrong->setText(decimalText(numericValue(m_ui->Wrong->text()) + 1));
         writeLog(record);
         m_ui->Check->setEnabled(false);
+        m_reader.wrongAnswer(number1, sign, number2, expected.value);
         m_platform.dialogs.message(
             Records::wrongAnswerMessage(typed, number1, sign, number2, expected.value),
             MessageButtons::Ok, MessageIcon::Exclamation, title);
@@ -402,6 +413,7 @@ void MathForm::Form_Unload()
     const QString time = m_platform.clock.timeText();
     writeLog(Records::shutdown(date, time));
     m_log.close();
+    m_reader.setOn(false);
     m_unloaded = true;
     // The settings and About windows have nothing to act on once the practice window is gone.
     if (m_options)

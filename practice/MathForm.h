@@ -1,6 +1,7 @@
 #pragma once
 
 #include "history/HistoryRecorder.h"
+#include "practice/ProblemReader.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -87,6 +88,7 @@ private:
     ActivityLog &m_log;
     SoundEffects &m_sounds;
     HistoryRecorder m_history;
+    ProblemReader m_reader;
 
     // The state of the test under way; the counters and the problem live in the controls.
     qint16 m_problemNumber = 0;

@@ -1,6 +1,6 @@
 #include "HistoryGenerator.h"
 
-#include "settings/Modes.h"
+#include "domain/Modes.h"
 
 #include "support/HistoryFixture.h"
 

@@ -8,8 +8,8 @@
 
 #include "HistoryGenerator.h"
 
+#include "history/HistoryReader.h"
 #include "platform/Dialogs.h"
-#include "progress/HistoryReader.h"
 #include "progress/PrintDialog.h"
 #include "progress/ProgressWindow.h"
 #include "progress/SaveDialog.h"

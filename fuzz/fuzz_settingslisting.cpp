@@ -5,9 +5,9 @@
 // DivHigh, NumberOfProblems, the stored PlaySounds and the user name, in that order; missing
 // lines are empty.
 
+#include "domain/FactRanges.h"
 #include "FuzzCheck.h"
 #include "platform/Conversions.h"
-#include "practice/ProblemGenerator.h"
 #include "settings/SettingsListing.h"
 
 #include <QHash>
@@ -38,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     } else {
         // A whole sum inside the range typed, and bounds for the other modes that hold at least
         // one problem and stay within the numbers the window allows.
-        const auto sums = ProblemGenerator::additionSums(numbers.additionLow, numbers.additionHigh);
+        const auto sums = FactRanges::additionSums(numbers.additionLow, numbers.additionHigh);
         FUZZ_CHECK(sums.smallest <= sums.largest);
         FUZZ_CHECK(sums.smallest >= numbers.additionLow && sums.largest <= numbers.additionHigh);
         for (const double high : {numbers.subtractionHigh, numbers.divisionHigh})

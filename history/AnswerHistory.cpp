@@ -1,5 +1,7 @@
 #include "history/AnswerHistory.h"
 
+#include "domain/ChildKey.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
@@ -250,9 +252,8 @@ std::optional<qint64> AnswerHistory::startTest(const TestStarted &test)
         return std::nullopt;
     }
     QSqlQuery &query = *m_insertTest;
-    const QString name = test.childName.trimmed();
-    query.bindValue(0, text(name));
-    query.bindValue(1, text(name.toCaseFolded()));
+    query.bindValue(0, text(ChildKey::displayName(test.childName)));
+    query.bindValue(1, text(ChildKey::of(test.childName)));
     query.bindValue(2, text(test.mode));
     query.bindValue(3, HistorySchema::isoText(test.startedAt));
     query.bindValue(4, test.startedAt.toMSecsSinceEpoch());

@@ -2,6 +2,7 @@
 #include "ui_MathForm.h"
 
 #include "about/frmAbout.h"
+#include "domain/Modes.h"
 #include "log/ActivityLog.h"
 #include "platform/Clock.h"
 #include "platform/Conversions.h"
@@ -14,7 +15,6 @@
 #include "practice/ProblemGenerator.h"
 #include "practice/Records.h"
 #include "practice/Scoring.h"
-#include "settings/Modes.h"
 #include "settings/Options.h"
 #include "settings/SettingsStore.h"
 #include "settings/SetupKeys.h"

@@ -1,14 +1,11 @@
 #include "practice/ProblemGenerator.h"
 
+#include "domain/FactRanges.h"
+#include "domain/Modes.h"
 #include "platform/Conversions.h"
 #include "practice/MathFuncs.h"
-#include "settings/Modes.h"
 #include "settings/SettingsStore.h"
 #include "settings/SetupKeys.h"
-
-#include <algorithm>
-#include <cmath>
-#include <utility>
 
 namespace ProblemGenerator {
 
@@ -24,14 +21,14 @@ double readRange(const SettingsStore &store, const RangeKey &range)
 // The upper bound of a mode's operands, taken as the nearest value the settings window accepts.
 qint16 operandBound(const SettingsStore &store, Mode mode)
 {
-    const ModeInfo &row = Modes::info(mode);
-    return Conversions::toInt16(std::clamp(readRange(store, row.high), row.smallest, row.largest));
+    return qint16(FactRanges::operandBound(mode, readRange(store, Modes::info(mode).high)));
 }
 
 Operands addition(const SettingsStore &store, RandomSource &random)
 {
     const ModeInfo &row = Modes::info(Mode::Addition);
-    const SumRange sums = additionSums(readRange(store, row.low), readRange(store, row.high));
+    const SumRange sums =
+        FactRanges::additionSums(readRange(store, row.low), readRange(store, row.high));
     // No operand can exceed the largest sum, so that is the operands' bound too.
     const qint16 zero = 0;
     const qint16 high = qint16(sums.largest);
@@ -81,20 +78,9 @@ Operands division(const SettingsStore &store, RandomSource &random)
 
 } // namespace
 
-SumRange additionSums(double low, double high)
+FactRanges ranges(const SettingsStore &store)
 {
-    const ModeInfo &row = Modes::info(Mode::Addition);
-    low = std::clamp(low, row.smallest, row.largest);
-    high = std::clamp(high, row.smallest, row.largest);
-    // A range typed the wrong way round in an edited file still means the numbers between.
-    if (low > high)
-        std::swap(low, high);
-    SumRange sums{int(std::ceil(low)), int(std::floor(high))};
-    if (sums.smallest > sums.largest) {
-        // A fractional range such as 10.2 to 10.4 holds no whole sum: take the nearest one.
-        sums.smallest = sums.largest = int(std::nearbyint((low + high) / 2));
-    }
-    return sums;
+    return FactRanges::read([&store](const RangeKey &key) { return readRange(store, key); });
 }
 
 std::optional<Operands> draw(const QString &ProblemType, const SettingsStore &store,

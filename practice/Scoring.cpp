@@ -1,7 +1,7 @@
 #include "practice/Scoring.h"
 
+#include "domain/Modes.h"
 #include "platform/Conversions.h"
-#include "settings/Modes.h"
 
 #include <cmath>
 

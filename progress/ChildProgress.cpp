@@ -1,6 +1,6 @@
 #include "progress/ChildProgress.h"
 
-#include "settings/Modes.h"
+#include "domain/Modes.h"
 
 #include <QHash>
 

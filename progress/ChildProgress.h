@@ -1,7 +1,7 @@
 #pragma once
 
+#include "history/HistoryRecords.h"
 #include "progress/FactGrid.h"
-#include "progress/HistoryRecords.h"
 
 #include <QHash>
 #include <QList>

@@ -1,11 +1,11 @@
 #include "progress/FactGrid.h"
+#include "progress/FluencyText.h"
 
 #include <QDateTime>
 #include <QSet>
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 
 namespace {
 
@@ -34,7 +34,7 @@ std::optional<Mode> FactGrid::kindOf(const QString &sign)
     return Modes::fromSign(sign);
 }
 
-std::optional<FactKey> FactGrid::keyOf(const AnswerRecord &answer)
+std::optional<Fact> FactGrid::keyOf(const AnswerRecord &answer)
 {
     const std::optional<Mode> kind = kindOf(answer.sign);
     if (!kind)
@@ -43,14 +43,7 @@ std::optional<FactKey> FactGrid::keyOf(const AnswerRecord &answer)
     const std::optional<int> second = wholeNumber(answer.operand2);
     if (!first || !second)
         return std::nullopt;
-    if (*kind != Mode::Division)
-        return FactKey{*kind, *first, *second};
-    // A quotient that is not whole (or too large) means the row was not one of the practice
-    // program's divisions; there is no cell for it.
-    const double quotient = std::round(answer.expected);
-    if (quotient != answer.expected || std::abs(quotient) > 1e9)
-        return std::nullopt;
-    return FactKey{*kind, *second, int(quotient)};
+    return Fact::fromOperands(*kind, *first, *second);
 }
 
 QList<FactGrid> FactGrid::fromAnswers(const QList<AnswerRecord> &answers)
@@ -58,8 +51,8 @@ QList<FactGrid> FactGrid::fromAnswers(const QList<AnswerRecord> &answers)
     std::array<FactGrid, 4> grids = {FactGrid(Mode::Addition), FactGrid(Mode::Subtraction),
                                      FactGrid(Mode::Multiplication), FactGrid(Mode::Division)};
     for (const AnswerRecord &answer : answers) {
-        if (const std::optional<FactKey> key = keyOf(answer))
-            grids[size_t(key->kind)].add(*key, answer);
+        if (const std::optional<Fact> fact = keyOf(answer))
+            grids[size_t(fact->mode)].add(*fact, answer);
     }
     QList<FactGrid> met;
     for (FactGrid &grid : grids) {
@@ -109,9 +102,9 @@ quint64 FactGrid::packed(int row, int column)
     return (quint64(quint32(row)) << 32) | quint32(column);
 }
 
-void FactGrid::add(const FactKey &key, const AnswerRecord &answer)
+void FactGrid::add(const Fact &fact, const AnswerRecord &answer)
 {
-    FactCell &cell = m_cells[packed(key.row, key.column)];
+    FactCell &cell = m_cells[packed(fact.first, fact.second)];
     ++cell.tries;
     cell.lastTries.append({answer.correct, answer.responseMs, answer.checkedMs, answer.typed});
     if (cell.lastTries.size() > Fluency::triesJudged)
@@ -164,7 +157,7 @@ QString FactGrid::factText(int row, int column) const
 QString FactGrid::description(int row, int column) const
 {
     const FactCell found = cell(row, column);
-    QString text = factText(row, column) + QStringLiteral(": ") + Fluency::name(found.state);
+    QString text = factText(row, column) + QStringLiteral(": ") + FluencyText::name(found.state);
     if (found.lastTries.isEmpty())
         return text;
     QStringList tries;
@@ -180,7 +173,8 @@ QString FactGrid::description(int row, int column) const
 QString FactGrid::toolTip(int row, int column) const
 {
     const FactCell found = cell(row, column);
-    QStringList lines{factText(row, column) + QStringLiteral(": ") + Fluency::name(found.state)};
+    QStringList lines{factText(row, column) + QStringLiteral(": ") +
+                      FluencyText::name(found.state)};
     if (found.tries > found.lastTries.size())
         lines.append(
             QStringLiteral("%1 tries, the last %2:").arg(found.tries).arg(found.lastTries.size()));

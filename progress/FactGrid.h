@@ -1,9 +1,9 @@
 #pragma once
 
-#include "settings/Modes.h"
-
-#include "progress/Fluency.h"
-#include "progress/HistoryRecords.h"
+#include "domain/Fact.h"
+#include "domain/Fluency.h"
+#include "domain/Modes.h"
+#include "history/HistoryRecords.h"
 
 #include <QHash>
 #include <QList>
@@ -21,16 +21,6 @@ struct FactCell
     QList<FactTry> lastTries; // at most Fluency::triesJudged, oldest first
 };
 
-// Where a fact sits in its grid. Addition and multiplication: first and second operand;
-// subtraction: the number subtracted from and the number subtracted; division: the divisor and
-// the quotient, so that a row of the division grid is one times table read backwards.
-struct FactKey
-{
-    Mode kind = Mode::Addition;
-    int row = 0;
-    int column = 0;
-};
-
 // The facts of one kind that a child has met, with rows and columns for the numbers met.
 class FactGrid
 {
@@ -39,9 +29,10 @@ public:
 
     // The kind a sign stands for: "+", "-", "X", "/".
     static std::optional<Mode> kindOf(const QString &sign);
-    // The answer's place in its grid; nullopt for a sign of no kind or operands that are not
-    // whole numbers.
-    static std::optional<FactKey> keyOf(const AnswerRecord &answer);
+    // The answer's fact, which is its place in its grid (a fact's first number is its row, its
+    // second its column); nullopt for a sign of no kind, operands that are not whole numbers or
+    // a division with a remainder.
+    static std::optional<Fact> keyOf(const AnswerRecord &answer);
     // A grid for each kind met in the answers, in the order addition, subtraction,
     // multiplication, division; answers in the order they were checked.
     static QList<FactGrid> fromAnswers(const QList<AnswerRecord> &answers);
@@ -69,7 +60,7 @@ public:
 
 private:
     static quint64 packed(int row, int column);
-    void add(const FactKey &key, const AnswerRecord &answer);
+    void add(const Fact &fact, const AnswerRecord &answer);
     void finish();
 
     Mode m_kind;

@@ -1,6 +1,7 @@
 #include "progress/FactGridModel.h"
 
 #include "progress/DisplayText.h"
+#include "progress/FluencyText.h"
 
 #include <QColor>
 
@@ -30,7 +31,7 @@ QVariant FactGridModel::data(const QModelIndex &index, int role) const
     const int column = m_grid.columns()[index.column()];
     switch (role) {
     case Qt::DisplayRole:
-        return Fluency::symbol(m_grid.cell(row, column).state);
+        return FluencyText::symbol(m_grid.cell(row, column).state);
     case Qt::AccessibleTextRole:
         return m_grid.description(row, column);
     case Qt::ToolTipRole:

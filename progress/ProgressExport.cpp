@@ -2,6 +2,7 @@
 
 #include "progress/CsvWriter.h"
 #include "progress/DisplayText.h"
+#include "progress/FluencyText.h"
 
 namespace {
 
@@ -47,8 +48,8 @@ QString legendHtml()
          {FactState::Fluent, FactState::Learning, FactState::NeedsPractice, FactState::NotYetMet}) {
         html += QStringLiteral("<tr><td bgcolor=\"%1\" align=\"center\" width=\"24\">%2</td>"
                                "<td>%3</td></tr>")
-                    .arg(DisplayText::stateColour(state), Fluency::symbol(state),
-                         escaped(Fluency::explanation(state)));
+                    .arg(DisplayText::stateColour(state), FluencyText::symbol(state),
+                         escaped(FluencyText::explanation(state)));
     }
     return html + QStringLiteral("</table>\n");
 }
@@ -69,7 +70,7 @@ QString gridHtml(const FactGrid &grid)
             for (qsizetype c = first; c < last; ++c) {
                 const FactState state = grid.cell(row, columns[c]).state;
                 html += QStringLiteral("<td bgcolor=\"%1\" align=\"center\">%2</td>")
-                            .arg(DisplayText::stateColour(state), Fluency::symbol(state));
+                            .arg(DisplayText::stateColour(state), FluencyText::symbol(state));
             }
             html += QStringLiteral("</tr>\n");
         }

@@ -4,6 +4,7 @@
 #include "platform/Dialogs.h"
 #include "progress/DisplayText.h"
 #include "progress/FactGridModel.h"
+#include "progress/FluencyText.h"
 #include "progress/HistoryWatcher.h"
 #include "progress/PrintDialog.h"
 #include "progress/ProgressExport.h"
@@ -164,10 +165,10 @@ void ProgressWindow::setUpLegend()
         label->setTextFormat(Qt::RichText);
         label->setText(QStringLiteral("<span style=\"background-color:%1; color:#000000\">"
                                       "&nbsp;%2&nbsp;</span>&nbsp;%3")
-                           .arg(DisplayText::stateColour(state), Fluency::symbol(state),
-                                Fluency::explanation(state).toHtmlEscaped()));
-        label->setAccessibleName(Fluency::symbol(state) + QLatin1Char(' ') +
-                                 Fluency::explanation(state));
+                           .arg(DisplayText::stateColour(state), FluencyText::symbol(state),
+                                FluencyText::explanation(state).toHtmlEscaped()));
+        label->setAccessibleName(FluencyText::symbol(state) + QLatin1Char(' ') +
+                                 FluencyText::explanation(state));
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "history/HistoryReader.h"
 #include "progress/ChildProgress.h"
-#include "progress/HistoryReader.h"
 #include "progress/Period.h"
 #include "progress/ProgressPlatform.h"
 

@@ -1,5 +1,5 @@
+#include "history/HistorySchema.h"
 #include "platform/QtDialogs.h"
-#include "progress/HistoryReader.h"
 #include "progress/ProgressPlatform.h"
 #include "progress/ProgressWindow.h"
 #include "progress/QtPrintDialog.h"
@@ -40,7 +40,7 @@ int main(int argc, char *argv[])
                                  QStringLiteral("[file]"));
     parser.process(app);
 
-    QString historyPath = HistoryReader::defaultPath();
+    QString historyPath = HistorySchema::userFilePath();
     if (parser.isSet(historyOption))
         historyPath = parser.value(historyOption);
     else if (!parser.positionalArguments().isEmpty())

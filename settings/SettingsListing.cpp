@@ -1,6 +1,6 @@
 #include "settings/SettingsListing.h"
 
-#include "settings/Modes.h"
+#include "domain/Modes.h"
 #include "settings/SetupKeys.h"
 
 #include <cmath>

@@ -1,5 +1,5 @@
+#include "domain/Modes.h"
 #include "platform/Conversions.h"
-#include "settings/Modes.h"
 
 #include <QTest>
 

@@ -1,5 +1,5 @@
+#include "history/HistoryReader.h"
 #include "progress/ChildProgress.h"
-#include "progress/HistoryReader.h"
 #include "progress/ProgressExport.h"
 
 #include "support/HistoryFixture.h"

@@ -248,7 +248,7 @@ void tst_ProblemGenerator::additionSums()
     QFETCH(double, high);
     QFETCH(int, smallest);
     QFETCH(int, largest);
-    const ProblemGenerator::SumRange sums = ProblemGenerator::additionSums(low, high);
+    const SumRange sums = FactRanges::additionSums(low, high);
     QCOMPARE(sums.smallest, smallest);
     QCOMPARE(sums.largest, largest);
 }

@@ -1,7 +1,7 @@
+#include "domain/Fluency.h"
 #include "progress/ChildProgress.h"
 #include "progress/CsvWriter.h"
 #include "progress/FactGrid.h"
-#include "progress/Fluency.h"
 #include "progress/Period.h"
 
 #include <QTest>
@@ -152,7 +152,7 @@ void tst_ProgressRules::factKey()
     QFETCH(double, expected);
     QFETCH(bool, valid);
 
-    const std::optional<FactKey> key = FactGrid::keyOf(answer(first, sign, second, expected));
+    const std::optional<Fact> key = FactGrid::keyOf(answer(first, sign, second, expected));
     QCOMPARE(key.has_value(), valid);
     if (!valid)
         return;
@@ -160,9 +160,9 @@ void tst_ProgressRules::factKey()
     QFETCH(int, row);
     QFETCH(int, column);
     QFETCH(QString, text);
-    QCOMPARE(key->kind, kind);
-    QCOMPARE(key->row, row);
-    QCOMPARE(key->column, column);
+    QCOMPARE(key->mode, kind);
+    QCOMPARE(key->first, row);
+    QCOMPARE(key->second, column);
     QCOMPARE(FactGrid(kind).factText(row, column), text);
 }
 

@@ -1,6 +1,7 @@
+#include "history/HistoryReader.h"
 #include "progress/DisplayText.h"
 #include "progress/FactGridModel.h"
-#include "progress/HistoryReader.h"
+#include "progress/FluencyText.h"
 #include "progress/ProgressWindow.h"
 #include "progress/TrendChart.h"
 
@@ -354,7 +355,7 @@ void tst_ProgressWindow::factGrid()
     // The colour, the symbol and the words all say the state.
     QCOMPARE(model->data(index, Qt::BackgroundRole).value<QColor>(),
              QColor(DisplayText::stateColour(state)));
-    QCOMPARE(f.cell(g, row, column), Fluency::symbol(state));
+    QCOMPARE(f.cell(g, row, column), FluencyText::symbol(state));
     QCOMPARE(f.accessibleCell(g, row, column), description);
     QVERIFY(!f.cell(g, row, column, Qt::ToolTipRole).isEmpty());
     if (state != FactState::NotYetMet)
@@ -366,7 +367,7 @@ void tst_ProgressWindow::factGrid()
     for (FactState each :
          {FactState::Fluent, FactState::Learning, FactState::NeedsPractice, FactState::NotYetMet}) {
         colours.insert(DisplayText::stateColour(each));
-        symbols.insert(Fluency::symbol(each));
+        symbols.insert(FluencyText::symbol(each));
     }
     QCOMPARE(colours.size(), 4);
     QCOMPARE(symbols.size(), 4);

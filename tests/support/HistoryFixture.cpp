@@ -1,5 +1,6 @@
 #include "HistoryFixture.h"
 
+#include "domain/ChildKey.h"
 #include "history/AnswerHistory.h"
 #include "history/HistorySchema.h"
 #include "practice/Scoring.h"
@@ -102,9 +103,8 @@ qint64 HistoryFixture::addTest(const Test &test)
                            " elapsed_seconds) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     }
     QSqlQuery &query = *m_insertTest;
-    const QString name = text(test.childName.trimmed());
-    query.addBindValue(name);
-    query.addBindValue(text(name.toCaseFolded()));
+    query.addBindValue(text(ChildKey::displayName(test.childName)));
+    query.addBindValue(text(ChildKey::of(test.childName)));
     query.addBindValue(text(test.mode));
     query.addBindValue(isoText(test.startedMs));
     query.addBindValue(test.startedMs);

@@ -16,6 +16,8 @@ struct FactTry
     QString typed;
 };
 
+// The rule that says when a fact is known, shared by the progress program's grids and the
+// practice program's review plan.
 namespace Fluency {
 
 // A right answer this quick counts towards fluency.
@@ -30,12 +32,5 @@ constexpr int quickRightNeeded = 2;
 // yet met without tries. Fluency is judged first, so one slip after two quick right answers
 // leaves a fact fluent.
 FactState stateOf(const QList<FactTry> &tries);
-
-// "fluent", "learning", "needs practice", "not yet met".
-QString name(FactState state);
-// The symbol that marks the state in the grid, so it does not rest on colour alone.
-QString symbol(FactState state);
-// One sentence for the legend.
-QString explanation(FactState state);
 
 } // namespace Fluency

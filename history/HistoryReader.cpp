@@ -1,4 +1,6 @@
-#include "progress/HistoryReader.h"
+#include "history/HistoryReader.h"
+
+#include "history/HistorySchema.h"
 
 #include <QAtomicInt>
 #include <QCollator>
@@ -7,7 +9,6 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QStandardPaths>
 #include <QVariant>
 
 #include <algorithm>
@@ -119,12 +120,6 @@ HistoryReader::~HistoryReader()
     close();
 }
 
-QString HistoryReader::defaultPath()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-           QStringLiteral("/ZizodAved/history.sqlite");
-}
-
 bool HistoryReader::open()
 {
     close();
@@ -146,12 +141,9 @@ bool HistoryReader::open()
     int version = 0;
     QString error;
     {
-        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
-        database.setDatabaseName(m_path);
         // Read-only, so a fault here can never damage the practice program's records; the busy
         // timeout rides over the moment a writer checkpoints the journal.
-        database.setConnectOptions(
-            QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=2000"));
+        QSqlDatabase database = HistorySchema::addReadOnlyConnection(m_path, m_connection);
         if (!database.open()) {
             error = database.lastError().text();
         } else {
@@ -166,14 +158,14 @@ bool HistoryReader::open()
         fail(error);
         return false;
     }
-    if (version > schemaVersion) {
+    if (version > HistorySchema::version) {
         fail(QStringLiteral("it was written by a newer version of Bexo's Math (history version "
                             "%1; this program reads version %2)")
                  .arg(version)
-                 .arg(schemaVersion));
+                 .arg(HistorySchema::version));
         return false;
     }
-    if (version < schemaVersion) {
+    if (version < HistorySchema::version) {
         // A file the practice program created but has not set up yet holds no answers.
         close();
         m_state = State::NoHistory;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "progress/HistoryRecords.h"
+#include "history/HistoryRecords.h"
 
 #include <QString>
 #include <QStringList>
@@ -22,16 +22,10 @@ public:
     // Whether the answers carry their shown and checked times as ISO texts.
     enum class AnswerTimes { Left, Included };
 
-    // The schema version this program reads.
-    static constexpr int schemaVersion = 1;
-
     explicit HistoryReader(const QString &path);
     ~HistoryReader();
     HistoryReader(const HistoryReader &) = delete;
     HistoryReader &operator=(const HistoryReader &) = delete;
-
-    // The file in the user's data folder that the practice program writes.
-    static QString defaultPath();
 
     // Opens the file afresh (closing any earlier connection); false unless it is Ready.
     bool open();

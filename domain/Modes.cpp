@@ -1,4 +1,4 @@
-#include "settings/Modes.h"
+#include "domain/Modes.h"
 
 namespace Modes {
 

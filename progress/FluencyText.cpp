@@ -1,21 +1,6 @@
-#include "progress/Fluency.h"
+#include "progress/FluencyText.h"
 
-namespace Fluency {
-
-FactState stateOf(const QList<FactTry> &tries)
-{
-    if (tries.isEmpty())
-        return FactState::NotYetMet;
-    int quickRight = 0;
-    const qsizetype first = qMax<qsizetype>(0, tries.size() - triesJudged);
-    for (qsizetype i = first; i < tries.size(); ++i) {
-        if (tries[i].right && tries[i].responseMs <= quickMs)
-            ++quickRight;
-    }
-    if (quickRight >= quickRightNeeded)
-        return FactState::Fluent;
-    return tries.back().right ? FactState::Learning : FactState::NeedsPractice;
-}
+namespace FluencyText {
 
 QString name(FactState state)
 {
@@ -51,7 +36,11 @@ QString explanation(FactState state)
 {
     switch (state) {
     case FactState::Fluent:
-        return QStringLiteral("Fluent: right within 3 seconds in at least 2 of the last 3 tries");
+        // The rule's own numbers, so the legend cannot drift from the rule.
+        return QStringLiteral("Fluent: right within %1 seconds in at least %2 of the last %3 tries")
+            .arg(Fluency::quickMs / 1000)
+            .arg(Fluency::quickRightNeeded)
+            .arg(Fluency::triesJudged);
     case FactState::Learning:
         return QStringLiteral("Learning: right in the last try, not yet fluent");
     case FactState::NeedsPractice:
@@ -62,4 +51,4 @@ QString explanation(FactState state)
     return QString();
 }
 
-} // namespace Fluency
+} // namespace FluencyText

@@ -23,6 +23,7 @@
 #include "platform/SystemRandom.h"
 #include "platform/UrlOpener.h"
 #include "practice/MathForm.h"
+#include "settings/ChildPreferences.h"
 #include "settings/SettingsStore.h"
 #include "sound/SoundEffects.h"
 #include "support/PrivateSpeechServer.h"
@@ -140,8 +141,7 @@ void enterToNextProblem(benchmark::State &state, bool recording, Voice voice)
                                     : folder.filePath(QStringLiteral("blocked/history.sqlite")));
     SoundEffects sounds(silence, folder.path());
     if (voice == Voice::On)
-        store.SaveSetting(QStringLiteral("ReadAloud"), QStringLiteral("Bench"),
-                          QStringLiteral("1"));
+        ChildPreferences(store).setReadAloud(QStringLiteral("Bench"), true);
     MathForm form(platform, store, log, sounds, history);
     form.Form_Load();
     if (voice == Voice::On) {

@@ -15,6 +15,7 @@
 #include "practice/ProblemGenerator.h"
 #include "practice/Records.h"
 #include "practice/Scoring.h"
+#include "settings/ChildPreferences.h"
 #include "settings/Options.h"
 #include "settings/SettingsStore.h"
 #include "settings/SetupKeys.h"
@@ -47,13 +48,6 @@ QStringView withoutSpaces(QStringView text)
     return text;
 }
 
-// TEMPORARY until the children's preferences land.
-bool readsAloudTo(const SettingsStore &store, const QString &name)
-{
-    return store.GetSetting(QStringLiteral("ReadAloud"),
-                            name.isEmpty() ? QStringLiteral("-") : name) == QStringLiteral("1");
-}
-
 QString editorProgram()
 {
 #ifdef Q_OS_WIN
@@ -77,6 +71,12 @@ MathForm::MathForm(Platform &platform, SettingsStore &store, ActivityLog &log, S
         FirstDrawing::then(this, [this] { buildControls(); });
     else
         buildControls();
+    // Loading a speech engine takes seconds (it lists every voice it has), which the name prompt
+    // hides: by the time a name is typed, the first problem can be heard at once.
+    FirstDrawing::then(this, [this] {
+        if (ChildPreferences(m_store).anyReadAloud())
+            m_reader.prepare();
+    });
 }
 
 void MathForm::buildControls()
@@ -162,7 +162,7 @@ void MathForm::StartTest()
     m_userName = Records::userName(
         m_platform.dialogs.input(QStringLiteral("Please Enter Your Name:"), title, m_userName));
     emit userNameChanged(m_userName);
-    m_reader.setOn(readsAloudTo(m_store, m_userName));
+    m_reader.setOn(ChildPreferences(m_store).readAloud(m_userName));
     // A prompt answered before it was ever drawn left no time to build them.
     buildControls();
     QString modeName = Modes::nameForSign(m_ui->Sign->text());

@@ -1,9 +1,9 @@
 #include "practice/ProblemReader.h"
 
+#include "domain/Modes.h"
 #include "platform/Conversions.h"
 #include "platform/Dialogs.h"
 #include "platform/Speaker.h"
-#include "settings/Modes.h"
 
 #include <array>
 #include <optional>

@@ -17,4 +17,6 @@ struct ProgressPlatform
     PrintDialog &printDialog;
     // The INI file that remembers the last child, period and window geometry.
     QString settingsPath;
+    // The practice program's settings file, where what a parent chose for each child is kept.
+    QString practiceSettingsPath;
 };

@@ -5,6 +5,7 @@
 #include "progress/QtPrintDialog.h"
 #include "progress/QtSaveDialog.h"
 #include "progress/SystemWallClock.h"
+#include "settings/SettingsStore.h"
 
 #include "Version.h"
 
@@ -54,7 +55,8 @@ int main(int argc, char *argv[])
         QSettings(QSettings::IniFormat, QSettings::UserScope, QApplication::organizationName(),
                   QApplication::applicationName())
             .fileName();
-    ProgressPlatform platform{dialogs, clock, saveDialog, printDialog, settingsPath};
+    ProgressPlatform platform{dialogs,     clock,        saveDialog,
+                              printDialog, settingsPath, SettingsStore::userFilePath()};
 
     ProgressWindow window(platform, historyPath);
     window.show();

@@ -1,9 +1,10 @@
 #include "support/TestWorld.h"
 #include "support/WidgetHelpers.h"
 
+#include "domain/Modes.h"
 #include "practice/MathForm.h"
 #include "practice/ProblemReader.h"
-#include "settings/Modes.h"
+#include "settings/ChildPreferences.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -58,6 +59,9 @@ private slots:
     void speakerThatCannotSpeakIsToldOnce_data();
     void speakerThatCannotSpeakIsToldOnce();
     void logIsTheSameWithTheVoice();
+    void voiceIsReadiedWhileTheNameIsTyped_data();
+    void voiceIsReadiedWhileTheNameIsTyped();
+    void speakerThatFailsGettingReadyIsToldWhenHeard();
     void sentencesFollowTheTranslation();
 
 private:
@@ -105,7 +109,7 @@ MathForm *tst_ProblemReader::start(const QString &name)
 
 void tst_ProblemReader::hearsProblems(const QString &name)
 {
-    m_world->store.SaveSetting(QStringLiteral("ReadAloud"), name, QStringLiteral("1"));
+    QVERIFY(ChildPreferences(m_world->store).setReadAloud(name, true));
 }
 
 void tst_ProblemReader::answer(const QString &typed)
@@ -306,6 +310,65 @@ void tst_ProblemReader::logIsTheSameWithTheVoice()
         cleanup();
     }
     QCOMPARE(logs[1], logs[0]);
+}
+
+void tst_ProblemReader::voiceIsReadiedWhileTheNameIsTyped_data()
+{
+    QTest::addColumn<QStringList>("hearing");
+    QTest::addColumn<QStringList>("notHearing");
+    QTest::addColumn<bool>("readied");
+    QTest::newRow("nobody hears the problems") << QStringList() << QStringList{"Sam"} << false;
+    QTest::newRow("one child of several")
+        << QStringList{"Robin"} << QStringList{"Sam", "Ann"} << true;
+    QTest::newRow("turned off again") << QStringList{"Robin"} << QStringList{"robin "} << false;
+    QTest::newRow("a name of any script") << QStringList{"Zoë [2]"} << QStringList() << true;
+}
+
+void tst_ProblemReader::voiceIsReadiedWhileTheNameIsTyped()
+{
+    QFETCH(QStringList, hearing);
+    QFETCH(QStringList, notHearing);
+    QFETCH(bool, readied);
+    ChildPreferences preferences(m_world->store);
+    for (const QString &name : hearing)
+        QVERIFY(preferences.setReadAloud(name, true));
+    for (const QString &name : notHearing)
+        QVERIFY(preferences.setReadAloud(name, false));
+    QCOMPARE(preferences.anyReadAloud(), readied);
+
+    // Whoever types their name: the speaker gets ready once the first window is drawn, before
+    // anything is said.
+    start("Sam");
+    QVERIFY(showActive(m_form.get()));
+    if (readied)
+        QTRY_COMPARE(m_world->speaker.prepared, QList<QLocale>{QLocale(QLocale::English)});
+    QCoreApplication::processEvents();
+    QCOMPARE(m_world->speaker.prepared.size(), readied ? 1 : 0);
+    QVERIFY(m_world->speaker.said.isEmpty());
+}
+
+void tst_ProblemReader::speakerThatFailsGettingReadyIsToldWhenHeard()
+{
+    m_world->store.SaveSetting("setup", "NumberOfProblems", "1");
+    hearsProblems("Robin");
+    m_world->speaker.failsWhenPrepared = true;
+    start("Sam");
+    QVERIFY(showActive(m_form.get()));
+    QTRY_COMPARE(m_world->speaker.prepared.size(), 1);
+    // Sam hears nothing, so nothing is told.
+    QVERIFY(m_world->dialogs.messages().isEmpty());
+
+    // Robin would have heard the first problem: told then, once.
+    m_world->dialogs.queueAnswer(MessageAnswer::Yes);
+    m_world->dialogs.queueInput("Robin");
+    answer("0");
+    m_world->dialogs.queueAnswer(MessageAnswer::No);
+    setProblem("1", "1");
+    answer("2");
+    const auto messages = m_world->dialogs.messages();
+    QCOMPARE(messages.size(), 3); // Sam's results, the voice, Robin's results
+    QVERIFY(messages[1].text.startsWith("The Problems Cannot Be Read Aloud"));
+    QVERIFY(m_world->speaker.said.isEmpty());
 }
 
 void tst_ProblemReader::sentencesFollowTheTranslation()

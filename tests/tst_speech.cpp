@@ -6,6 +6,7 @@
 #include "platform/QtSpeaker.h"
 #include "practice/MathForm.h"
 #include "practice/Scoring.h"
+#include "settings/ChildPreferences.h"
 
 #include <QDeadlineTimer>
 #include <QLabel>
@@ -157,7 +158,7 @@ void tst_Speech::problemIsHeardSoonAfterItShows()
     TestWorld world;
     world.store.SaveSetting("setup", "NumberOfProblems", QString::number(problems));
     world.store.SaveSetting("setup", "LastOperation", "X");
-    world.store.SaveSetting("ReadAloud", "Robin", "1");
+    ChildPreferences(world.store).setReadAloud("Robin", true);
     QtSpeaker speaker;
     const Platform &fake = world.platform;
     Platform real{fake.dialogs, fake.clock, fake.random,        fake.processes, fake.urls,

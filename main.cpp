@@ -16,12 +16,26 @@
 #include "sound/SoundLoader.h"
 #include "sound/WaveFolder.h"
 
+#include "Version.h"
+
 #include <QApplication>
+#include <QCommandLineParser>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ZizodAved"));
+    QApplication::setApplicationVersion(Version::text());
+
+    // --help and --version answer and end the program before any window; it has no options of
+    // its own.
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Bexo's Math: arithmetic practice for children, one sum at a time."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.process(app);
+
     // Before the first window: its OK and Cancel icons wait until they are drawn.
     QApplication::setStyle(new DeferredIconStyle);
     QApplication::setWindowIcon(WindowStyle::programIcon());

@@ -48,9 +48,7 @@ frmAbout::~frmAbout() = default;
 
 void frmAbout::Form_Load()
 {
-    m_ui->lblVersion->setText(QStringLiteral("Version ") + QString::number(Version::major) + u'.' +
-                              QString::number(Version::minor) + u'.' +
-                              QString::number(Version::revision));
+    m_ui->lblVersion->setText(QStringLiteral("Version ") + Version::text());
     m_sounds.play(QStringLiteral("ricochet.wav"));
 }
 

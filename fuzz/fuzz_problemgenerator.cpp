@@ -79,7 +79,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                                                                       .additionLow = low,
                                                                       .subtractionHigh = 1,
                                                                       .multiplicationLevel = 1,
-                                                                      .divisionHigh = 1});
+                                                                      .divisionHigh = 1,
+                                                                      .numberOfProblems = 1});
 
     for (int problem = 0; problem < 3; ++problem) {
         const auto sum = ProblemGenerator::draw("Addition", store, random);

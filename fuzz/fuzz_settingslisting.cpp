@@ -30,7 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                                                 .additionLow = numericValue(boxes[1]),
                                                 .subtractionHigh = numericValue(boxes[2]),
                                                 .multiplicationLevel = numericValue(boxes[3]),
-                                                .divisionHigh = numericValue(boxes[4])};
+                                                .divisionHigh = numericValue(boxes[4]),
+                                                .numberOfProblems = numericValue(boxes[5])};
     if (const auto failed = SettingsListing::firstFailedCheck(numbers)) {
         const QString message = SettingsListing::checkMessage(*failed);
         FUZZ_CHECK(message.endsWith(QLatin1String("\r\n\r\nPlease Try Again!")));
@@ -45,6 +46,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             FUZZ_CHECK(toInt16(high) >= 1 && toInt16(high) <= 999);
         FUZZ_CHECK(toInt16(numbers.multiplicationLevel) >= 1 &&
                    toInt16(numbers.multiplicationLevel) <= 30);
+        // A count of at least one problem, taken as typed rather than held at a 16-bit end.
+        FUZZ_CHECK(Conversions::fitsInt16(numbers.numberOfProblems) &&
+                   toInt16(numbers.numberOfProblems) >= 1);
     }
 
     const QHash<QString, QString> stored = {

@@ -4,6 +4,7 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
 #include <QThread>
@@ -87,6 +88,71 @@ QString connectionName()
     return QStringLiteral("ZizodAved.history.%1").arg(++count);
 }
 
+// The file's schema version and its tables' columns, one "table.column type" after another in a
+// fixed order, read in one statement so both come from the same state of the file even while
+// another copy is making the schema. SQLite's own tables are left out.
+const QString shapeQuery = QStringLiteral(
+    "SELECT (SELECT user_version FROM pragma_user_version), "
+    "(SELECT group_concat(line, ',') FROM (SELECT m.name || '.' || c.name || ' ' || c.type AS "
+    "line FROM sqlite_master AS m, pragma_table_info(m.name) AS c WHERE m.type = 'table' AND "
+    "m.name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY m.name, c.cid))");
+
+// The columns as shapeQuery lists them that a file of each version has, from 0 (nothing) up to
+// the version this build writes: the steps above applied in turn to a database in memory, so the
+// shape of every version follows from the steps alone.
+const QStringList &columnsOfEachVersion()
+{
+    static const QStringList columns = [] {
+        QStringList result;
+        const QString name = connectionName();
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            db.setDatabaseName(QStringLiteral(":memory:"));
+            db.open();
+            QSqlQuery query(db);
+            for (int version = 0;; ++version) {
+                query.exec(shapeQuery);
+                query.next();
+                result.append(query.value(1).toString());
+                if (version == HistorySchema::version)
+                    break;
+                for (const char *statement : migrations[version])
+                    query.exec(QString::fromUtf8(statement));
+            }
+        }
+        QSqlDatabase::removeDatabase(name);
+        return result;
+    }();
+    return columns;
+}
+
+constexpr QFileDevice::Permissions othersPermissions =
+    QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+    QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+
+// A child's answers are for the account's owner alone: group and others lose every permission
+// on path, and the owner keeps what it had (a folder or file made read-only stays read-only).
+void keepToOwner(const QString &path)
+{
+    const QFileDevice::Permissions permissions = QFile::permissions(path);
+    if (permissions & othersPermissions)
+        QFile::setPermissions(path, permissions & ~othersPermissions);
+}
+
+// Makes folder and any folder missing above it, each readable by the owner alone.
+bool makePrivateFolder(const QString &folder)
+{
+    QStringList missing;
+    for (QString path = QDir::cleanPath(folder); !QFileInfo::exists(path);
+         path = QFileInfo(path).path())
+        missing.append(path);
+    if (!QDir().mkpath(folder))
+        return false;
+    for (const QString &made : std::as_const(missing))
+        keepToOwner(made);
+    return true;
+}
+
 } // namespace
 
 AnswerHistory::AnswerHistory(const QString &filePath, int busyTimeoutMs)
@@ -116,10 +182,20 @@ bool AnswerHistory::open()
 bool AnswerHistory::setUp()
 {
     const QString folder = QFileInfo(m_filePath).absolutePath();
-    if (!QDir().mkpath(folder))
+    if (!makePrivateFolder(folder))
         return fail(QStringLiteral("the folder %1 cannot be created").arg(folder));
+    keepToOwner(folder);
     if (QFileInfo(m_filePath).isDir())
         return fail(QStringLiteral("a folder is in the file's place"));
+    // A new file is made readable by the owner alone before SQLite opens it; SQLite gives its
+    // write-ahead log and shared memory files the database file's permissions. An empty file is
+    // an empty database to SQLite. Another copy making it at the same moment is no failure.
+    if (!QFileInfo::exists(m_filePath)) {
+        QFile file(m_filePath);
+        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly,
+                      QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+            file.close();
+    }
 
     m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
     m_db.setDatabaseName(m_filePath);
@@ -131,6 +207,9 @@ bool AnswerHistory::setUp()
     // as it is, journal mode included.
     if (!understoodVersion())
         return false;
+    // A history made before its files were kept private is carried over to the same modes.
+    for (const QString &suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")})
+        keepToOwner(m_filePath + suffix);
 
     // Write-ahead logging lets the progress program read while a test is recorded, and makes a
     // commit a single append to the log. Switching to it needs the file to itself, and SQLite
@@ -202,12 +281,8 @@ bool AnswerHistory::migrate()
 
 std::optional<int> AnswerHistory::understoodVersion()
 {
-    // One statement, so the version and the tables are seen in the same state of the file even
-    // while another copy is making the schema.
     QSqlQuery query(m_db);
-    if (!query.exec(QStringLiteral("SELECT (SELECT user_version FROM pragma_user_version), "
-                                   "(SELECT count(*) FROM sqlite_master)")) ||
-        !query.next()) {
+    if (!query.exec(shapeQuery) || !query.next()) {
         failQuery(query);
         return std::nullopt;
     }
@@ -219,7 +294,15 @@ std::optional<int> AnswerHistory::understoodVersion()
                  .arg(HistorySchema::version));
         return std::nullopt;
     }
-    if (fileVersion == 0 && query.value(1).toInt() > 0) {
+    if (fileVersion < 0) {
+        fail(QStringLiteral("its schema version %1 is not one this program made; it is left as it "
+                            "is")
+                 .arg(fileVersion));
+        return std::nullopt;
+    }
+    // Another program's database may carry any version number: its tables and columns must be
+    // the ones that version has, or nothing in it is touched.
+    if (query.value(1).toString() != columnsOfEachVersion().value(fileVersion)) {
         fail(QStringLiteral("it holds tables this program did not make; it is left as it is"));
         return std::nullopt;
     }
@@ -318,6 +401,11 @@ QString AnswerHistory::errorText() const
     return m_error;
 }
 
+QString AnswerHistory::failureReason() const
+{
+    return m_error.isEmpty() ? QString() : m_reason;
+}
+
 bool AnswerHistory::run(const QString &statement)
 {
     QSqlQuery query(m_db);
@@ -334,6 +422,7 @@ bool AnswerHistory::execute(QSqlQuery &query)
 
 bool AnswerHistory::fail(const QString &what)
 {
+    m_reason = what;
     m_error = QStringLiteral("The answer history %1 cannot be used: %2.")
                   .arg(QDir::toNativeSeparators(m_filePath), what);
     return false;

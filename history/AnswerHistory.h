@@ -62,10 +62,11 @@ public:
     // HistorySchema::userFilePath(), for the program's own history.
     static QString userFilePath();
 
-    // Creates the folder and the file when absent, brings an older schema up to date, and
+    // Creates the folder and the file when absent, readable by the user alone (and takes group
+    // and others' permissions off an existing history), brings an older schema up to date, and
     // refuses (leaving it untouched) a file this program does not understand: not a database,
-    // another program's database, or a newer schema version. Also fails when the file cannot be
-    // written. An open history is closed and opened again.
+    // another program's database (whatever version it claims), or a newer schema version. Also
+    // fails when the file cannot be written. An open history is closed and opened again.
     bool open();
     bool isOpen() const;
 
@@ -79,6 +80,9 @@ public:
     QString filePath() const;
     // What went wrong last, naming the file; empty after a success.
     QString errorText() const;
+    // The reason alone, without the file ("it was made by a newer version of the program ...",
+    // "database or disk is full"); empty after a success.
+    QString failureReason() const;
 
 private:
     bool setUp();
@@ -96,6 +100,7 @@ private:
     QString m_connectionName;
     int m_busyTimeoutMs;
     QString m_error;
+    QString m_reason;
     QSqlDatabase m_db;
     // Prepared once, so each record costs one bind and one step; empty while closed.
     std::optional<QSqlQuery> m_insertTest;

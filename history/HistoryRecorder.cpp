@@ -22,7 +22,7 @@ void HistoryRecorder::lost()
         return;
     m_told = true;
     if (m_failed)
-        m_failed(m_history.filePath());
+        m_failed(m_history.filePath(), m_history.failureReason());
 }
 
 void HistoryRecorder::testStarted(const TestStarted &test)

@@ -13,7 +13,8 @@
 class HistoryRecorder
 {
 public:
-    using FailureHandler = std::function<void(const QString &filePath)>;
+    // Told the file and why it could not be written (AnswerHistory::failureReason()).
+    using FailureHandler = std::function<void(const QString &filePath, const QString &reason)>;
 
     HistoryRecorder(AnswerHistory &history, FailureHandler failed);
 

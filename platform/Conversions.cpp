@@ -101,4 +101,10 @@ qint16 toInt16(double value)
     return qint16(rounded);
 }
 
+bool fitsInt16(double value)
+{
+    const double rounded = std::nearbyint(value);
+    return rounded >= -32768.0 && rounded <= 32767.0;
+}
+
 } // namespace Conversions

@@ -28,4 +28,7 @@ QString decimalText(double value);
 // the signed 16-bit range.
 qint16 toInt16(double value);
 
+// Whether toInt16() takes value as it rounds, without holding it at an end of the range.
+bool fitsInt16(double value);
+
 } // namespace Conversions

@@ -62,7 +62,8 @@ QString editorProgram()
 MathForm::MathForm(Platform &platform, SettingsStore &store, ActivityLog &log, SoundEffects &sounds,
                    AnswerHistory &history, Controls controls, QWidget *parent)
     : QWidget(parent), m_platform(platform), m_store(store), m_log(log), m_sounds(sounds),
-      m_history(history, [this](const QString &path) { historyLost(path); }),
+      m_history(history,
+                [this](const QString &path, const QString &reason) { historyLost(path, reason); }),
       m_reader(platform.speaker, platform.dialogs, title)
 {
     // Some twenty controls and their fonts would hold the name prompt back by several milliseconds;
@@ -394,12 +395,21 @@ void MathForm::logLost(const QString &path)
         MessageButtons::Ok, MessageIcon::Exclamation, title);
 }
 
-void MathForm::historyLost(const QString &path)
+void MathForm::historyLost(const QString &path, const QString &reason)
 {
+    // The reason as a sentence of its own after the path, as the settings window gives the
+    // reason a save failed.
+    QString why = reason;
+    if (!why.isEmpty()) {
+        why[0] = why[0].toUpper();
+        if (!why.endsWith(u'.'))
+            why += u'.';
+        why.prepend(QStringLiteral("\r\n\r\n"));
+    }
     m_platform.dialogs.message(
         QStringLiteral("The Answer History Could Not Be Written.\r\n\r\nPractice Goes On, And "
                        "The Log Keeps Every Answer.\r\n\r\nThe History Is Kept In:\r\n") +
-            path,
+            path + why,
         MessageButtons::Ok, MessageIcon::Exclamation, title);
 }
 

@@ -80,7 +80,7 @@ private:
     void writeLog(const QString &record);
     // A record, or the answer history, could not be written: each said once, practice goes on.
     void logLost(const QString &path);
-    void historyLost(const QString &path);
+    void historyLost(const QString &path, const QString &reason);
 
     std::unique_ptr<Ui::MathForm> m_ui;
     Platform &m_platform;

@@ -4,7 +4,8 @@
 #include <QStringList>
 
 // Comma-separated values as RFC 4180 has them: UTF-8, CR LF after every record, and a field in
-// double quotes (with its quotes doubled) whenever it holds a comma, a quote, a CR or an LF.
+// double quotes (with its quotes doubled) whenever it holds a comma, a quote, a CR or an LF. A
+// field a spreadsheet would take for a formula gets a leading apostrophe, inside the quotes.
 class CsvWriter
 {
 public:

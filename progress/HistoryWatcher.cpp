@@ -1,6 +1,5 @@
 #include "progress/HistoryWatcher.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 HistoryWatcher::HistoryWatcher(const QString &historyPath, QObject *parent)
@@ -21,14 +20,17 @@ QStringList HistoryWatcher::watched() const
 
 void HistoryWatcher::watch()
 {
-    // The folder may not exist before the first answer is recorded; then its nearest existing
-    // ancestor is watched, and the folder itself once it appears.
-    QDir folder = QFileInfo(m_path).absoluteDir();
-    while (!folder.exists() && !folder.isRoot()) {
-        if (!folder.cdUp())
+    // The folder may not exist before the first answer is recorded, nor the folders above it on
+    // a new account; then the nearest folder that exists is watched, and each one below it in
+    // turn as it appears.
+    QString folder = QFileInfo(m_path).absolutePath();
+    while (!QFileInfo(folder).isDir()) {
+        const QString above = QFileInfo(folder).path();
+        if (above == folder)
             break;
+        folder = above;
     }
-    QStringList wanted{folder.absolutePath()};
+    QStringList wanted{folder};
     for (const QString &file : {m_path, m_path + QStringLiteral("-wal")}) {
         if (QFileInfo::exists(file))
             wanted.append(file);

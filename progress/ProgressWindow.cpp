@@ -16,6 +16,7 @@
 
 #include <QCloseEvent>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QIcon>
 #include <QLocale>
@@ -24,6 +25,7 @@
 #include <QSaveFile>
 #include <QSortFilterProxyModel>
 #include <QStandardPaths>
+#include <QTextBoundaryFinder>
 #include <QTextDocument>
 
 namespace {
@@ -45,6 +47,26 @@ QString fileNamePart(QString text)
             c = QLatin1Char('_');
     }
     return text.trimmed();
+}
+
+// Most file systems take at most 255 bytes for a file's name, and the save dialog keeps its Save
+// button disabled for a longer one.
+constexpr qsizetype fileNameBytes = 255;
+
+// The longest beginning of text, cut between two characters as the reader sees them, whose name
+// on the disk takes at most maxBytes.
+QString shortenedTo(const QString &text, qsizetype maxBytes)
+{
+    if (QFile::encodeName(text).size() <= maxBytes)
+        return text;
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
+    qsizetype fits = 0;
+    for (qsizetype end = characters.toNextBoundary(); end > 0; end = characters.toNextBoundary()) {
+        if (QFile::encodeName(text.left(end)).size() > maxBytes)
+            break;
+        fits = end;
+    }
+    return text.left(fits).trimmed();
 }
 
 QPageSize localPageSize()
@@ -422,9 +444,12 @@ QString ProgressWindow::suggestedPath(const QString &what, const QString &suffix
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         folder = QDir::homePath();
-    const QString name = fileNamePart(m_ui->childChooser->currentText());
     const QString date = DisplayText::date(m_platform.clock.now().toMSecsSinceEpoch());
-    return folder + QLatin1Char('/') + QStringLiteral("%1 %2 %3.%4").arg(name, what, date, suffix);
+    const QString rest = QStringLiteral(" %1 %2.%3").arg(what, date, suffix);
+    // A very long name is cut short so that the whole file name still fits.
+    const QString name = shortenedTo(fileNamePart(m_ui->childChooser->currentText()),
+                                     fileNameBytes - QFile::encodeName(rest).size());
+    return folder + QLatin1Char('/') + name + rest;
 }
 
 void ProgressWindow::exportCsv(bool answers)

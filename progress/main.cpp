@@ -19,9 +19,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("ZizodAved"));
     QApplication::setApplicationName(QStringLiteral("ZizodAvedProgress"));
-    // The version as the About window gives it: major.minor.revision.
-    QApplication::setApplicationVersion(
-        QStringLiteral("%1.%2.%3").arg(Version::major).arg(Version::minor).arg(Version::revision));
+    QApplication::setApplicationVersion(Version::text());
     QGuiApplication::setDesktopFileName(QStringLiteral("com.example.ZizodAved.Progress"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/ZizodAved.png")));
 

@@ -108,7 +108,8 @@ void Options::OK_Click()
         .additionLow = numericValue(m_ui->AdditionLow->text()),
         .subtractionHigh = numericValue(m_ui->SubtractionHigh->text()),
         .multiplicationLevel = numericValue(m_ui->MultiLevel->text()),
-        .divisionHigh = numericValue(m_ui->DivHigh->text())};
+        .divisionHigh = numericValue(m_ui->DivHigh->text()),
+        .numberOfProblems = numericValue(m_ui->NumberOfProblems->text())};
     if (const std::optional<SetupCheck> failed = SettingsListing::firstFailedCheck(numbers)) {
         QLineEdit *target = m_ui->AdditionHigh;
         if (*failed == SetupCheck::SubtractionRange)
@@ -117,6 +118,8 @@ void Options::OK_Click()
             target = m_ui->MultiLevel;
         else if (*failed == SetupCheck::DivisionRange)
             target = m_ui->DivHigh;
+        else if (*failed == SetupCheck::ProblemCount)
+            target = m_ui->NumberOfProblems;
         refuse(SettingsListing::checkMessage(*failed), target);
         return;
     }
@@ -151,8 +154,8 @@ void Options::OK_Click()
         m_log.write(line);
 
     // Applying the settings writes nothing to the log until the next problem's own records, so
-    // the listing comes first, as it always has. Counts beyond the 16-bit range are held at its
-    // ends; the text is saved as typed.
+    // the listing comes first, as it always has. The count passed the checks above; the text is
+    // saved as typed.
     emit settingsSaved(soundsOn,
                        Conversions::toInt16(numericValue(m_ui->NumberOfProblems->text())));
     close();

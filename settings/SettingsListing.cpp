@@ -1,6 +1,7 @@
 #include "settings/SettingsListing.h"
 
 #include "domain/Modes.h"
+#include "platform/Conversions.h"
 #include "settings/SetupKeys.h"
 
 #include <cmath>
@@ -44,6 +45,11 @@ std::optional<SetupCheck> firstFailedCheck(const SetupNumbers &numbers)
         return SetupCheck::MultiplicationRange;
     if (outside(numbers.divisionHigh, Mode::Division))
         return SetupCheck::DivisionRange;
+    // The count a test takes is the number rounded; with none, every start would go straight to
+    // the results and Setup could never be reached again.
+    if (!Conversions::fitsInt16(numbers.numberOfProblems) ||
+        Conversions::toInt16(numbers.numberOfProblems) < 1)
+        return SetupCheck::ProblemCount;
     return std::nullopt;
 }
 
@@ -68,6 +74,9 @@ QString checkMessage(SetupCheck check)
     case SetupCheck::DivisionRange:
         return message(QStringLiteral("The Largest Number To Divide Cannot Be Less Than 1 "),
                        QStringLiteral("Or Greater Than 999."));
+    case SetupCheck::ProblemCount:
+        return message(QStringLiteral("The Number Of Problems Cannot Be Less Than 1 "),
+                       QStringLiteral("Or Greater Than 32767."));
     }
     return QString();
 }

@@ -19,6 +19,7 @@ enum class SetupCheck {
     SubtractionRange,    // largest number to subtract from within 1..999
     MultiplicationRange, // times tables up to 1..30
     DivisionRange,       // largest number to divide within 1..999
+    ProblemCount,        // a test of at least one problem, as many as a 16-bit count holds
 };
 
 // The numbers read from the boxes the checks look at.
@@ -29,6 +30,7 @@ struct SetupNumbers
     double subtractionHigh = 0;
     double multiplicationLevel = 0;
     double divisionHigh = 0;
+    double numberOfProblems = 0;
 };
 
 // The first check the numbers fail, or nothing when they pass them all.

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -17,6 +18,7 @@
 #include <cstdio>
 #include <memory>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -241,6 +243,8 @@ private slots:
     void readerIsNeitherBlockedNorWriting();
     void unknownFilesAreLeftAlone_data();
     void unknownFilesAreLeftAlone();
+    void filesAreTheUsersAlone_data();
+    void filesAreTheUsersAlone();
     void unusablePlacesFailCleanly_data();
     void unusablePlacesFailCleanly();
     void recordsNeedAnOpenUnfinishedTest();
@@ -680,6 +684,18 @@ void tst_AnswerHistory::unknownFilesAreLeftAlone_data()
         << QStringList{"CREATE TABLE notes (body TEXT)", "INSERT INTO notes VALUES ('kept')"}
         << "tables this program did not make";
     QTest::newRow("not a database") << QStringList() << "not a database";
+    // Another program's file that happens to carry a version this one knows.
+    QTest::newRow("version 1, another program's tables")
+        << QStringList{"CREATE TABLE notes (body TEXT)", "INSERT INTO notes VALUES ('kept')",
+                       "PRAGMA user_version = 1"}
+        << "tables this program did not make";
+    QTest::newRow("version 1, tables of the same names and other columns")
+        << QStringList{"CREATE TABLE tests (id INTEGER PRIMARY KEY, shape TEXT)",
+                       "CREATE TABLE answers (id INTEGER PRIMARY KEY, test_id INTEGER)",
+                       "INSERT INTO tests (shape) VALUES ('kept')", "PRAGMA user_version = 1"}
+        << "tables this program did not make";
+    QTest::newRow("negative version") << QStringList{"PRAGMA user_version = -3"}
+                                      << "schema version -3 is not one this program made";
 }
 
 void tst_AnswerHistory::unknownFilesAreLeftAlone()
@@ -718,6 +734,60 @@ void tst_AnswerHistory::unknownFilesAreLeftAlone()
     }
     QCOMPARE(contents(m_path), before);
     QVERIFY(!QFile::exists(m_path + "-wal"));
+}
+
+void tst_AnswerHistory::filesAreTheUsersAlone_data()
+{
+    QTest::addColumn<QString>("relativePath");
+    QTest::addColumn<bool>("madeOpenToAll"); // by an earlier program, before the modes were kept
+
+    QTest::newRow("new history") << "ZizodAved/history.sqlite" << false;
+    QTest::newRow("folders missing above it") << "a/b/ZizodAved/history.sqlite" << false;
+    QTest::newRow("history readable by all") << "ZizodAved/history.sqlite" << true;
+}
+
+void tst_AnswerHistory::filesAreTheUsersAlone()
+{
+    QFETCH(QString, relativePath);
+    QFETCH(bool, madeOpenToAll);
+    m_path = m_dir->filePath(relativePath);
+    // The usual mask, which gives others read access to what is made without a mode of its own.
+    const mode_t mask = ::umask(022);
+    const auto restoreMask = qScopeGuard([mask] { ::umask(mask); });
+    const auto mode = [](const QString &path) {
+        struct stat status = {};
+        return ::stat(QFile::encodeName(path).constData(), &status) == 0
+                   ? QString::number(status.st_mode & 07777, 8)
+                   : QStringLiteral("missing");
+    };
+    const QString folder = QFileInfo(m_path).path();
+
+    // A copy that keeps it open, so that its write-ahead log and shared memory files stay.
+    std::unique_ptr<AnswerHistory> earlier;
+    if (madeOpenToAll) {
+        earlier = std::make_unique<AnswerHistory>(m_path);
+        QVERIFY2(earlier->open(), qPrintable(earlier->errorText()));
+        QVERIFY(earlier->startTest(sampleStart()));
+        QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0755) == 0);
+        for (const QString &suffix : {"", "-wal", "-shm"})
+            QVERIFY(::chmod(QFile::encodeName(m_path + suffix).constData(), 0644) == 0);
+    }
+
+    AnswerHistory history(m_path);
+    QVERIFY2(history.open(), qPrintable(history.errorText()));
+    const std::optional<qint64> test = history.startTest(sampleStart());
+    QVERIFY(test);
+    QVERIFY(history.recordAnswer(*test, sampleAnswer(1)));
+
+    QCOMPARE(mode(folder), QStringLiteral("700"));
+    for (const QString &suffix : {"", "-wal", "-shm"})
+        QCOMPARE(mode(m_path + suffix), QStringLiteral("600"));
+    // The folders made above it are the user's alone as well; the one that was there is not
+    // changed.
+    for (QString above = QFileInfo(folder).path(); above != m_dir->path();
+         above = QFileInfo(above).path())
+        QCOMPARE(mode(above), QStringLiteral("700"));
+    QCOMPARE(mode(m_dir->path()), QStringLiteral("700")); // as QTemporaryDir makes it
 }
 
 void tst_AnswerHistory::unusablePlacesFailCleanly_data()

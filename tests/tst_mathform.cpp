@@ -73,6 +73,8 @@ private slots:
 
     void historyOfATest();
     void historyThatCannotBeWrittenCostsOnlyTheHistory();
+    void historyFailureSaysWhy_data();
+    void historyFailureSaysWhy();
     void logThatCannotBeWrittenIsReportedOnce();
 
 private:
@@ -1010,7 +1012,7 @@ void tst_MathForm::historyThatCannotBeWrittenCostsOnlyTheHistory()
     auto messages = m_world->dialogs.messages();
     QCOMPARE(messages.size(), 1);
     QVERIFY(messages[0].text.startsWith("The Answer History Could Not Be Written."));
-    QVERIFY(messages[0].text.endsWith(m_world->history.filePath()));
+    QVERIFY(messages[0].text.contains("\r\n" + m_world->history.filePath() + "\r\n\r\n"));
     QCOMPARE(messages[0].title, QStringLiteral("Bexo's Math"));
     QCOMPARE(messages[0].icon, MessageIcon::Exclamation);
     QCOMPARE(messages[0].buttons, MessageButtons::Ok);
@@ -1026,6 +1028,54 @@ void tst_MathForm::historyThatCannotBeWrittenCostsOnlyTheHistory()
     QVERIFY(messages[1].text.startsWith("You Finished 1 Problems"));
     QCOMPARE(m_world->logLines().count("1.  0 + 0 = 0 - Correct Answer"), 2);
     QVERIFY(m_form->isUnloaded());
+}
+
+void tst_MathForm::historyFailureSaysWhy_data()
+{
+    QTest::addColumn<QString>("obstacle");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("its folder blocked by a file") << "file as folder"
+                                                  << "The folder %1 cannot be created.";
+    QTest::newRow("not a database") << "text file"
+                                    << "File is not a database.";
+    QTest::newRow("a newer version's")
+        << "newer version"
+        << "It was made by a newer version of the program (schema version 7, this one knows up "
+           "to 1); it is left as it is.";
+}
+
+void tst_MathForm::historyFailureSaysWhy()
+{
+    QFETCH(QString, obstacle);
+    QFETCH(QString, reason);
+    const QString path = m_world->history.filePath();
+    const QString folder = QFileInfo(path).absolutePath();
+    QVERIFY(
+        QDir().mkpath(obstacle == "file as folder" ? QFileInfo(folder).absolutePath() : folder));
+    if (obstacle == "newer version") {
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "maker");
+            db.setDatabaseName(path);
+            QVERIFY(db.open());
+            QVERIFY(QSqlQuery(db).exec("PRAGMA user_version = 7"));
+        }
+        QSqlDatabase::removeDatabase("maker");
+    } else {
+        QFile file(obstacle == "file as folder" ? folder : path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray("Notes for Monday\n").repeated(300));
+    }
+    m_world->store.SaveSetting("setup", "NumberOfProblems", "1");
+    start("Ann");
+
+    // The file, then why, as the settings window says why it could not save.
+    const auto messages = m_world->dialogs.messages();
+    QCOMPARE(messages.size(), 1);
+    QCOMPARE(messages[0].text,
+             "The Answer History Could Not Be Written.\r\n\r\nPractice Goes On, And The Log Keeps "
+             "Every Answer.\r\n\r\nThe History Is Kept In:\r\n" +
+                 path + "\r\n\r\n" + reason.arg(folder));
 }
 
 void tst_MathForm::logThatCannotBeWrittenIsReportedOnce()

@@ -406,12 +406,15 @@ void tst_Options::checks_data()
     QTest::addColumn<OptionalCheck>("failed");
     QTest::addColumn<QString>("focus");
 
-    const auto pass = [](const char *name, QStringList ranges) {
-        QTest::newRow(name) << ranges << OptionalCheck() << QString();
+    QTest::addColumn<QString>("problems");
+
+    const auto pass = [](const char *name, QStringList ranges, const char *problems = "20") {
+        QTest::newRow(name) << ranges << OptionalCheck() << QString() << QString(problems);
     };
-    const auto fail = [](const char *name, QStringList ranges, SetupCheck check,
-                         const char *focus) {
-        QTest::newRow(name) << ranges << OptionalCheck(check) << QString(focus);
+    const auto fail = [](const char *name, QStringList ranges, SetupCheck check, const char *focus,
+                         const char *problems = "20") {
+        QTest::newRow(name) << ranges << OptionalCheck(check) << QString(focus)
+                            << QString(problems);
     };
     pass("defaults", {"100", "0", "100", "12", "100"});
     pass("addition bounds 0 and 999", {"999", "0", "100", "12", "100"});
@@ -445,6 +448,18 @@ void tst_Options::checks_data()
          "MultiLevel");
     fail("divide 0", {"100", "0", "100", "12", "0"}, SetupCheck::DivisionRange, "DivHigh");
     fail("divide 1000", {"100", "0", "100", "12", "1000"}, SetupCheck::DivisionRange, "DivHigh");
+
+    const QStringList defaults = {"100", "0", "100", "12", "100"};
+    pass("one problem", defaults, "1");
+    pass("letters after the count", defaults, "5abc");
+    pass("largest 16-bit count", defaults, "32767");
+    // A count of none would send every start straight to the results, with no way back to Setup.
+    for (const char *problems : {"0", "", "abc", "-5", "0.5", "32768", "40000", "-40000"}) {
+        fail(qPrintable(QStringLiteral("problems \"%1\"").arg(problems)), defaults,
+             SetupCheck::ProblemCount, "NumberOfProblems", problems);
+    }
+    fail("division before problems", {"100", "0", "100", "12", "0"}, SetupCheck::DivisionRange,
+         "DivHigh", "0");
 }
 
 void tst_Options::checks()
@@ -452,13 +467,14 @@ void tst_Options::checks()
     QFETCH(QStringList, ranges);
     QFETCH(OptionalCheck, failed);
     QFETCH(QString, focus);
+    QFETCH(QString, problems);
 
     OptionsFixture f;
     QVERIFY(f.world.log.open(f.world.logPath(), ActivityLog::OpenMode::Append));
     f.window->Form_Load();
     QVERIFY(f.showActive());
     f.setRanges(ranges);
-    f.box("NumberOfProblems")->setText("not checked");
+    f.box("NumberOfProblems")->setText(problems);
     QTest::mouseClick(f.button("OK"), Qt::LeftButton);
 
     if (!failed) {
@@ -481,6 +497,7 @@ void tst_Options::checks()
     QCOMPARE(f.saved.size(), 0);
     QVERIFY(f.window->isVisible());
     QCOMPARE(f.box("AdditionHigh")->text(), ranges[0]);
+    QCOMPARE(f.box("NumberOfProblems")->text(), problems);
 }
 
 void tst_Options::savesAsTyped()
@@ -488,7 +505,7 @@ void tst_Options::savesAsTyped()
     OptionsFixture f;
     f.window->Form_Load();
     f.setRanges({"50", "", "2.5", "12abc", " 7"});
-    f.box("NumberOfProblems")->setText("abc");
+    f.box("NumberOfProblems")->setText("5abc");
     f.child<QCheckBox>("EnableSound")->setChecked(false);
     f.button("OK")->click();
 
@@ -505,7 +522,7 @@ void tst_Options::savesAsTyped()
                           "DivisionHigh", "NumberOfProblems", "PlaySounds"}));
     const StoredTexts expected = {{"AdditionHigh", "50"},     {"AdditionLow", ""},
                                   {"SubtractionHigh", "2.5"}, {"MultiplicationLevel", "12abc"},
-                                  {"DivisionHigh", " 7"},     {"NumberOfProblems", "abc"},
+                                  {"DivisionHigh", " 7"},     {"NumberOfProblems", "5abc"},
                                   {"PlaySounds", "0"}};
     for (auto it = expected.cbegin(); it != expected.cend(); ++it)
         QCOMPARE(f.world.store.GetSetting("Setup", it.key(), "absent"), it.value());
@@ -569,9 +586,9 @@ void tst_Options::applies_data()
     QTest::newRow("twenty, sounds on") << "20" << true << qint16(20);
     QTest::newRow("half down to even") << "2.5" << false << qint16(2);
     QTest::newRow("half up to even") << "3.5" << true << qint16(4);
-    QTest::newRow("above 16 bits") << "40000" << false << qint16(32767);
-    QTest::newRow("below 16 bits") << "-40000" << true << qint16(-32768);
-    QTest::newRow("no number") << "abc" << true << qint16(0);
+    QTest::newRow("largest 16-bit count") << "32767" << false << qint16(32767);
+    QTest::newRow("just under a half past it") << "32767.4" << true << qint16(32767);
+    QTest::newRow("letters after") << "3abc" << true << qint16(3);
 }
 
 void tst_Options::applies()

@@ -321,6 +321,26 @@ void tst_ProgressRules::csvField_data()
     QTest::newRow("UTF-8") << "Zoë ÷" << QByteArray("Zo\xc3\xab \xc3\xb7");
     QTest::newRow("phrase with period")
         << "2 Minute(s) and 5 Second(s)." << QByteArray("2 Minute(s) and 5 Second(s).");
+
+    // Texts a spreadsheet would run as formulas keep a leading apostrophe, inside quotes.
+    QTest::newRow("formula name")
+        << "=HYPERLINK(\"http://example.invalid/\",\"Click\")"
+        << QByteArray("\"'=HYPERLINK(\"\"http://example.invalid/\"\",\"\"Click\"\")\"");
+    QTest::newRow("typed =1+") << "=1+" << QByteArray("\"'=1+\"");
+    QTest::newRow("plus") << "+1+2" << QByteArray("\"'+1+2\"");
+    QTest::newRow("minus with more") << "-2+3" << QByteArray("\"'-2+3\"");
+    QTest::newRow("at") << "@SUM(A1)" << QByteArray("\"'@SUM(A1)\"");
+    QTest::newRow("leading tab") << "\t=1" << QByteArray("\"'\t=1\"");
+    QTest::newRow("leading carriage return") << "\r=1" << QByteArray("\"'\r=1\"");
+    QTest::newRow("minus then letters") << "-abc" << QByteArray("\"'-abc\"");
+    QTest::newRow("formula with a comma") << "=A1,B1" << QByteArray("\"'=A1,B1\"");
+    // Values stay values: the sign column's signs and real negative numbers.
+    QTest::newRow("sign +") << "+" << QByteArray("+");
+    QTest::newRow("sign -") << "-" << QByteArray("-");
+    QTest::newRow("negative number") << "-5" << QByteArray("-5");
+    QTest::newRow("negative fraction") << "-0.25" << QByteArray("-0.25");
+    QTest::newRow("equals inside") << "1=1" << QByteArray("1=1");
+    QTest::newRow("blank then equals") << " =1" << QByteArray(" =1");
 }
 
 void tst_ProgressRules::csvField()

@@ -47,11 +47,11 @@ struct WindowFixture
     ~WindowFixture() { delete window; }
 
     QString file(const QString &name) const { return folder.filePath(name); }
-    QString historyPath() const { return file(QStringLiteral("data/history.sqlite")); }
+    QString historyPath() const { return file(historyFolder + QStringLiteral("/history.sqlite")); }
 
     void writeSample()
     {
-        QDir(folder.path()).mkpath(QStringLiteral("data"));
+        QDir(folder.path()).mkpath(historyFolder);
         HistoryFixture fixture(historyPath());
         SampleHistory::write(fixture);
     }
@@ -112,6 +112,8 @@ struct WindowFixture
     }
 
     QTemporaryDir folder;
+    // Where the history is, under folder.
+    QString historyFolder = QStringLiteral("data");
     ScriptedDialogs dialogs;
     FakeWallClock clock;
     ScriptedSaveDialog saveDialog;
@@ -163,8 +165,11 @@ private slots:
     void trendCharts();
     void exportCsv_data();
     void exportCsv();
+    void exportNameOfALongName_data();
+    void exportNameOfALongName();
     void exportPdfAndPrint();
     void liveRefresh();
+    void appearsWhenFirstRecorded_data();
     void appearsWhenFirstRecorded();
     void keyboard();
 };
@@ -589,6 +594,46 @@ void tst_ProgressWindow::exportCsv()
     QVERIFY(!QFileInfo::exists(nowhere));
 }
 
+void tst_ProgressWindow::exportNameOfALongName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("charactersPerLetter");
+
+    QTest::newRow("300 letters") << QString(300, u'a') << 1;
+    QTest::newRow("letters of two bytes") << QStringLiteral("Zo\u00eb").repeated(100) << 1;
+    // An accent typed after its letter stays with it.
+    QTest::newRow("letters with accents") << QStringLiteral("e\u0301").repeated(150) << 2;
+}
+
+void tst_ProgressWindow::exportNameOfALongName()
+{
+    QFETCH(QString, name);
+    QFETCH(int, charactersPerLetter);
+
+    WindowFixture f;
+    QDir(f.folder.path()).mkpath(QStringLiteral("data"));
+    {
+        HistoryFixture writer(f.historyPath());
+        writer.addFinishedTest(
+            name, QStringLiteral("Addition"), SampleHistory::day(1),
+            {HistoryFixture::answer(QStringLiteral("1"), QStringLiteral("+"), QStringLiteral("1"),
+                                    2, QStringLiteral("2"), 1000, SampleHistory::day(1) + 5000)});
+    }
+    f.open();
+    f.child<QAction>(QStringLiteral("actionExportTestsCsv"))->trigger();
+    QCOMPARE(f.saveDialog.asked.size(), 1);
+
+    // Short enough for the file system and the save dialog, and no shorter than it must be.
+    const QString fileName = QFileInfo(f.saveDialog.asked[0].suggestedPath).fileName();
+    const qsizetype bytes = QFile::encodeName(fileName).size();
+    QVERIFY2(bytes <= 255 && bytes > 250, qPrintable(QString::number(bytes)));
+    const QString rest = QStringLiteral(" tests 2026-12-10.csv");
+    QVERIFY2(fileName.endsWith(rest), qPrintable(fileName));
+    const QString kept = fileName.chopped(rest.size());
+    QVERIFY(name.startsWith(kept));
+    QCOMPARE(kept.size() % charactersPerLetter, 0);
+}
+
 void tst_ProgressWindow::exportPdfAndPrint()
 {
     WindowFixture f;
@@ -666,11 +711,21 @@ void tst_ProgressWindow::liveRefresh()
     f.window->close();
 }
 
+void tst_ProgressWindow::appearsWhenFirstRecorded_data()
+{
+    QTest::addColumn<QString>("historyFolder");
+    QTest::newRow("its folder missing") << "data";
+    // A new account, with no ~/.local/share yet.
+    QTest::newRow("folders above it missing too") << "home/.local/share/ZizodAved";
+}
+
 void tst_ProgressWindow::appearsWhenFirstRecorded()
 {
+    QFETCH(QString, historyFolder);
     // No folder, no file: the window says so, then fills in when the first answer is recorded,
     // and empties again when the file goes.
     WindowFixture f;
+    f.historyFolder = historyFolder;
     f.open()->show();
     QVERIFY(f.showsPage(QStringLiteral("pages"), QStringLiteral("messagePage")));
     f.writeSample(); // makes the folder, then the file

@@ -3,6 +3,8 @@
 #include <QHash>
 #include <QTest>
 
+#include <limits>
+
 using namespace SettingsListing;
 
 using OptionalCheck = std::optional<SetupCheck>;
@@ -15,6 +17,8 @@ class tst_SettingsListing : public QObject
 private slots:
     void firstFailedCheck_data();
     void firstFailedCheck();
+    void problemCount_data();
+    void problemCount();
     void checkMessage_data();
     void checkMessage();
     void listing_data();
@@ -89,10 +93,43 @@ void tst_SettingsListing::firstFailedCheck()
     QFETCH(double, divisionHigh);
     QFETCH(OptionalCheck, expected);
     const OptionalCheck failed = SettingsListing::firstFailedCheck(
-        {additionHigh, additionLow, subtractionHigh, multiplicationLevel, divisionHigh});
+        {additionHigh, additionLow, subtractionHigh, multiplicationLevel, divisionHigh, 20.0});
     QCOMPARE(failed.has_value(), expected.has_value());
     if (expected)
         QCOMPARE(int(*failed), int(*expected));
+}
+
+void tst_SettingsListing::problemCount_data()
+{
+    QTest::addColumn<double>("numberOfProblems");
+    QTest::addColumn<bool>("accepted");
+
+    // The count a test takes is the number rounded, a half to the even neighbour.
+    QTest::newRow("default") << 20.0 << true;
+    QTest::newRow("one") << 1.0 << true;
+    QTest::newRow("1.5 rounds to 2") << 1.5 << true;
+    QTest::newRow("0.6 rounds to 1") << 0.6 << true;
+    QTest::newRow("largest 16-bit count") << 32767.0 << true;
+    QTest::newRow("32767.4 rounds to 32767") << 32767.4 << true;
+    QTest::newRow("zero, as a text without a number reads") << 0.0 << false;
+    QTest::newRow("0.5 rounds to 0") << 0.5 << false;
+    QTest::newRow("negative") << -5.0 << false;
+    QTest::newRow("32767.5 rounds past 16 bits") << 32767.5 << false;
+    QTest::newRow("40000") << 40000.0 << false;
+    QTest::newRow("below 16 bits") << -40000.0 << false;
+    QTest::newRow("largest double") << std::numeric_limits<double>::max() << false;
+}
+
+void tst_SettingsListing::problemCount()
+{
+    QFETCH(double, numberOfProblems);
+    QFETCH(bool, accepted);
+    const OptionalCheck failed =
+        SettingsListing::firstFailedCheck({100.0, 0.0, 100.0, 12.0, 100.0, numberOfProblems});
+    QCOMPARE(failed, accepted ? OptionalCheck() : OptionalCheck(SetupCheck::ProblemCount));
+    // The ranges are checked first, in the order the window has always checked them.
+    QCOMPARE(SettingsListing::firstFailedCheck({100.0, 0.0, 100.0, 12.0, 0.0, numberOfProblems}),
+             OptionalCheck(SetupCheck::DivisionRange));
 }
 
 void tst_SettingsListing::checkMessage_data()
@@ -124,6 +161,10 @@ void tst_SettingsListing::checkMessage_data()
                               << "The Largest Number To Divide Cannot Be Less Than 1 \r\n"
                                  "Or Greater Than 999." +
                                      end;
+    QTest::newRow("problem count") << SetupCheck::ProblemCount
+                                   << "The Number Of Problems Cannot Be Less Than 1 \r\n"
+                                      "Or Greater Than 32767." +
+                                          end;
 }
 
 void tst_SettingsListing::checkMessage()

@@ -33,6 +33,10 @@ field()
 [[ -n $(field Section) ]] || fail "the package has no section"
 [[ -n $(field Maintainer) ]] || fail "the package has no maintainer"
 [[ $(field Description) == *"Bexo's Math"* ]] || fail "the description does not name the program"
+if [[ " ${programs[*]} " == *" ZizodAvedProgress "* ]]; then
+    [[ $(field Description) == *"Bexo's Math Progress"* ]] ||
+        fail "the description does not name the progress program"
+fi
 # The libraries come from dpkg-shlibdeps reading the binary, which gives versioned entries.
 depends=$(field Depends)
 for library in libqt6widgets6 libqt6multimedia6 libc6; do
@@ -97,6 +101,10 @@ grep -qxF "Icon=$app_id" "$tree/usr/share/applications/$app_id.desktop" ||
     fail "the desktop entry does not name the installed icon"
 appstreamcli validate --no-net "$tree/usr/share/metainfo/$app_id.metainfo.xml" ||
     fail "appstreamcli rejects the metainfo"
+if [[ " ${programs[*]} " == *" ZizodAvedProgress "* ]]; then
+    grep -qF "Bexo's Math Progress" "$tree/usr/share/metainfo/$app_id.metainfo.xml" ||
+        fail "the metainfo does not mention the progress program"
+fi
 for program in "${programs[@]}"; do
     page="$tree/usr/share/man/man6/$program.6.gz"
     [[ -f $page ]] || continue

@@ -269,7 +269,7 @@ void tst_ProgressWindow::readAloudForEachChild()
     QVERIFY(ChildPreferences(practice).setReadAloud(QStringLiteral(" robin"), true));
     f.open()->show();
     auto *readAloud = f.child<QCheckBox>(QStringLiteral("readAloudCheck"));
-    QCOMPARE(readAloud->text(), QStringLiteral("Read each problem &aloud"));
+    QCOMPARE(readAloud->text(), QStringLiteral("Read each problem a&loud"));
 
     const auto checkedFor = [&](const char *child) {
         f.choose(QStringLiteral("childChooser"), QLatin1String(child));
@@ -290,6 +290,14 @@ void tst_ProgressWindow::readAloudForEachChild()
     QVERIFY(ChildPreferences(practice).readAloud(QStringLiteral("alex")));
     QVERIFY(!ChildPreferences(practice).readAloud(QString()));
     QVERIFY(f.dialogs.messages().isEmpty());
+
+    // From the keyboard too.
+    f.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.window));
+    QTest::keyClick(f.window, Qt::Key_L, Qt::AltModifier);
+    // The box is clicked as a button is, a moment after the key.
+    QTRY_VERIFY(ChildPreferences(practice).readAloud(QStringLiteral("Robin")));
+    QVERIFY(readAloud->isChecked());
 
     // Chosen elsewhere meanwhile (another copy of the program): read afresh.
     QVERIFY(ChildPreferences(practice).setReadAloud(QString(), true));

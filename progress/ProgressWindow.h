@@ -54,6 +54,7 @@ private:
     // The parent's choices for the child on show, and a change of them.
     void showChildChoices();
     void setReadAloud(bool on);
+    void showLeftOut(const ChildHistory &history);
     void showTests();
     void showTrends();
     void showFacts();
@@ -62,6 +63,8 @@ private:
     void historyChanged();
     void rememberChoices();
 
+    // The times tables the practice program's settings allow, up to this number.
+    int timesTableLevel() const;
     qint64 periodStartMs() const;
     QString childName() const;
     QString periodText() const;

@@ -64,6 +64,8 @@ if [[ " ${programs[*]} " == *" ZizodAvedProgress "* ]]; then
     expected+=("/usr/share/applications/$app_id.Progress.desktop")
 fi
 expected+=("/usr/lib/zizodaved/modules/zizodsound.so")
+# What a school's administrator sets the class server up with.
+expected+=(/usr/share/zizodaved/server/class-server.sql /usr/share/zizodaved/server/zizodaved-class-setup)
 for wave in laser correct1 correct2 correct3 doh1 doh2 doh3 clap ricochet; do
     expected+=("/usr/share/zizodaved/sounds/$wave.wav")
 done
@@ -71,7 +73,9 @@ for size in "${sizes[@]}"; do
     expected+=("/usr/share/icons/hicolor/${size}x$size/apps/$app_id.png")
 done
 for path in "${expected[@]}"; do
-    printf '%s\n' "${listed[@]}" | grep -qxF -- "$path" || fail "the package lacks $path"
+    # Not grep -q: it would stop reading at the first match, and under pipefail the printf it
+    # cut off would count as a failure.
+    printf '%s\n' "${listed[@]}" | grep -xF -- "$path" >/dev/null || fail "the package lacks $path"
 done
 
 tree=$(mktemp -d "${TMPDIR:-/tmp}/zizodaved-package.XXXXXX")

@@ -1,0 +1,103 @@
+#include "support/PgTestServer.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
+
+PgTestServer::PgTestServer()
+{
+    const QString stateFile = qEnvironmentVariable("ZIZOD_TEST_SERVER");
+    if (stateFile.isEmpty()) {
+        m_problem = QStringLiteral("ZIZOD_TEST_SERVER is not set: run the test with ctest, which "
+                                   "starts the private server first");
+        return;
+    }
+    QFile file(stateFile);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        m_problem = QStringLiteral("%1 cannot be read: %2").arg(stateFile, file.errorString());
+        return;
+    }
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine()).trimmed();
+        const qsizetype equals = line.indexOf(u'=');
+        if (equals < 0)
+            continue;
+        const QString key = line.left(equals);
+        const QString value = line.mid(equals + 1);
+        if (key == QLatin1String("ZIZOD_PG_BIN"))
+            m_binFolder = value;
+        else if (key == QLatin1String("ZIZOD_PG_HOST"))
+            m_host = value;
+        else if (key == QLatin1String("ZIZOD_PG_PORT"))
+            m_port = value.toInt();
+        else if (key == QLatin1String("ZIZOD_PG_SUPERUSER"))
+            m_superuser = value;
+        else if (key == QLatin1String("ZIZOD_PG_CA"))
+            m_caFile = value;
+    }
+    if (m_host.isEmpty() || m_port == 0)
+        m_problem = QStringLiteral("%1 does not describe a server").arg(stateFile);
+}
+
+QString PgTestServer::serverCertificateFile() const
+{
+    return QFileInfo(m_caFile).absolutePath() + QStringLiteral("/server.crt");
+}
+
+namespace {
+
+bool runProcess(QProcess &process, const QString &program, const QStringList &arguments,
+                const QByteArray &input, QString *output)
+{
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, arguments);
+    if (!process.waitForStarted())
+        return false;
+    process.write(input);
+    process.closeWriteChannel();
+    process.waitForFinished(120'000);
+    if (output)
+        *output = QString::fromUtf8(process.readAll());
+    return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
+} // namespace
+
+bool PgTestServer::setup(const QStringList &arguments, QString *output) const
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("PATH"),
+                       m_binFolder + u':' + environment.value(QStringLiteral("PATH")));
+    environment.insert(QStringLiteral("PGHOST"), m_host);
+    environment.insert(QStringLiteral("PGPORT"), QString::number(m_port));
+    environment.insert(QStringLiteral("PGUSER"), m_superuser);
+    process.setProcessEnvironment(environment);
+    return runProcess(process, QStringLiteral("bash"),
+                      QStringList{QStringLiteral(ZIZOD_CLASS_SETUP)} + arguments, {}, output);
+}
+
+bool PgTestServer::psql(const QString &database, const QString &sql, QString *output) const
+{
+    QProcess process;
+    return runProcess(process, m_binFolder + QStringLiteral("/psql"),
+                      {QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-t"),
+                       QStringLiteral("-A"), QStringLiteral("-F\t"), QStringLiteral("-v"),
+                       QStringLiteral("ON_ERROR_STOP=1"), QStringLiteral("-h"), m_host,
+                       QStringLiteral("-p"), QString::number(m_port), QStringLiteral("-U"),
+                       m_superuser, QStringLiteral("-d"), database},
+                      sql.toUtf8(), output);
+}
+
+QSqlDatabase PgTestServer::addConnection(const QString &name, const QString &database,
+                                         const QString &role, const QString &password) const
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
+    db.setHostName(m_host);
+    db.setPort(m_port);
+    db.setDatabaseName(database);
+    db.setUserName(role);
+    db.setPassword(password);
+    return db;
+}

@@ -2,6 +2,7 @@
 
 #include "history/HistoryRecorder.h"
 #include "practice/ProblemReader.h"
+#include "practice/ProblemSource.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -74,6 +75,9 @@ private:
     void resetCounters();
     void NextProblem(QString &ProblemType);
     void StartTest();
+    // The problems of a test starting for the child in the mode named modeName; whether it
+    // follows the review plan.
+    bool chooseProblems(const QString &modeName);
     void FinishTest();
     void Form_Unload();
     void changeMode(Mode mode);
@@ -89,6 +93,8 @@ private:
     SoundEffects &m_sounds;
     HistoryRecorder m_history;
     ProblemReader m_reader;
+    // Where the test's problems come from: at random, or the review plan a parent chose.
+    std::unique_ptr<ProblemSource> m_problems;
 
     // The state of the test under way; the counters and the problem live in the controls.
     qint16 m_problemNumber = 0;

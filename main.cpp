@@ -54,7 +54,7 @@ int main(int argc, char *argv[])
     QtProcessLauncher processes;
     QtUrlOpener urls;
     SoundLoader player(SoundLoader::modulePathFor(programFolder));
-    // Nothing of the speech engine is loaded until a child who hears the problems starts a test.
+    // Nothing of the speech engine is loaded unless some child hears the problems read aloud.
     QtSpeaker speaker;
     const QString logFile = LogLocation::forCurrentUser(programFolder);
     Platform platform{dialogs, clock,   random,        processes, urls,

@@ -10,6 +10,7 @@ TestWorld::TestWorld()
           random,
           processes,
           urls,
+          speaker,
           folder.path(),
           ActivityLog::pathIn(folder.path()),
       },

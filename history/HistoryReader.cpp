@@ -39,8 +39,14 @@ const char childrenSql[] =
 
 const char testsSql[] =
     "SELECT id, child_name, mode, started_at, started_ms, problems_planned, ended_at, ended_ms,"
-    " problems_answered, right_count, wrong_count, percentage, time_taken, elapsed_seconds"
-    " FROM tests WHERE child_key = ? AND started_ms >= ? ORDER BY started_ms, id";
+    " problems_answered, right_count, wrong_count, percentage, time_taken, elapsed_seconds,"
+    " review_plan FROM tests WHERE child_key = ? AND started_ms >= ? ORDER BY started_ms, id";
+
+// A file of version 1, which the practice program has not brought up to date yet, has no plan.
+const char testsVersion1Sql[] =
+    "SELECT id, child_name, mode, started_at, started_ms, problems_planned, ended_at, ended_ms,"
+    " problems_answered, right_count, wrong_count, percentage, time_taken, elapsed_seconds,"
+    " 0 FROM tests WHERE child_key = ? AND started_ms >= ? ORDER BY started_ms, id";
 
 // Without an ORDER BY the join runs on the two indexes alone; the answers are put in the order
 // they were checked afterwards, which costs less than SQLite's temporary sort tree.
@@ -127,6 +133,7 @@ std::optional<TestRecord> testFrom(const QSqlQuery &query)
         return std::nullopt;
     test.startedMs = *started;
     test.problemsPlanned = *planned;
+    test.reviewPlan = query.value(14).toInt() != 0;
     test.finished = !query.value(6).isNull();
     if (test.finished) {
         test.endedAt = query.value(6).toString();
@@ -233,13 +240,14 @@ bool HistoryReader::open()
                  .arg(HistorySchema::version));
         return false;
     }
-    if (version < HistorySchema::version) {
+    if (version < 1) {
         // A file the practice program created but has not set up yet holds no answers.
         close();
         m_state = State::NoHistory;
         m_problem = QCoreApplication::translate("HistoryReader", "No answers recorded yet.");
         return false;
     }
+    m_version = version;
     m_state = State::Ready;
     m_problem.clear();
     return true;
@@ -321,7 +329,7 @@ std::optional<ChildHistory> HistoryReader::history(const QString &childKey, qint
         database.transaction();
         QSqlQuery tests(database);
         tests.setForwardOnly(true);
-        tests.prepare(QString::fromLatin1(testsSql));
+        tests.prepare(QString::fromLatin1(m_version == 1 ? testsVersion1Sql : testsSql));
         tests.addBindValue(childKey);
         tests.addBindValue(fromMs);
         if (tests.exec()) {

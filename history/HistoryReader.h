@@ -55,5 +55,6 @@ private:
     QString m_path;
     QString m_connection;
     State m_state = State::Closed;
+    int m_version = 0;
     QString m_problem;
 };

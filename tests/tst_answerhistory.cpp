@@ -19,6 +19,7 @@
 #include <memory>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <tuple>
 #include <unistd.h>
 
 namespace {
@@ -240,6 +241,8 @@ private slots:
     void emptyFileGetsTheSchema_data();
     void emptyFileGetsTheSchema();
     void reopeningKeepsRecords();
+    void factMemoriesFollowTheAnswers();
+    void olderFileIsCarriedForward();
     void readerIsNeitherBlockedNorWriting();
     void unknownFilesAreLeftAlone_data();
     void unknownFilesAreLeftAlone();
@@ -379,7 +382,7 @@ void tst_AnswerHistory::testRowsHoldWhatWasGiven()
         {QStringLiteral("Bexo"), QStringLiteral("Multiplication"), at(18, 20, 37), 20});
     QVERIFY(finished);
     const std::optional<qint64> unfinished =
-        history.startTest({QStringLiteral("Bexo"), QString(), at(18, 40, 0), 5});
+        history.startTest({QStringLiteral("Bexo"), QString(), at(18, 40, 0), 5, true});
     QVERIFY(unfinished);
     QVERIFY(history.finishTest(*finished, {at(18, 22, 42), 19, 12, 7, 63.1578947368421,
                                            QStringLiteral("2 Minute(s) and 5 Second(s)."), 125.4}));
@@ -389,14 +392,14 @@ void tst_AnswerHistory::testRowsHoldWhatWasGiven()
     const QString endedMs = QString::number(at(18, 22, 42).toMSecsSinceEpoch());
     const QString unfinishedMs = QString::number(at(18, 40, 0).toMSecsSinceEpoch());
     FileReader file(m_path);
-    QCOMPARE(
-        file.rows("SELECT * FROM tests ORDER BY id"),
-        QList<QStringList>(
-            {{QString::number(*finished), "Bexo", "bexo", "Multiplication",
-              "2026-12-12T18:20:37+01:00", startedMs, "20", "2026-12-12T18:22:42+01:00", endedMs,
-              "19", "12", "7", "63.1578947368421", "2 Minute(s) and 5 Second(s).", "125.4"},
-             {QString::number(*unfinished), "Bexo", "bexo", "", "2026-12-12T18:40:00+01:00",
-              unfinishedMs, "5", "NULL", "NULL", "NULL", "NULL", "NULL", "NULL", "NULL", "NULL"}}));
+    QCOMPARE(file.rows("SELECT * FROM tests ORDER BY id"),
+             QList<QStringList>({{QString::number(*finished), "Bexo", "bexo", "Multiplication",
+                                  "2026-12-12T18:20:37+01:00", startedMs, "20",
+                                  "2026-12-12T18:22:42+01:00", endedMs, "19", "12", "7",
+                                  "63.1578947368421", "2 Minute(s) and 5 Second(s).", "125.4", "0"},
+                                 {QString::number(*unfinished), "Bexo", "bexo", "",
+                                  "2026-12-12T18:40:00+01:00", unfinishedMs, "5", "NULL", "NULL",
+                                  "NULL", "NULL", "NULL", "NULL", "NULL", "NULL", "1"}}));
 }
 
 void tst_AnswerHistory::answerRowsHoldWhatWasGiven_data()
@@ -560,6 +563,7 @@ void tst_AnswerHistory::emptyFileGetsTheSchema()
     QCOMPARE(file.rows("SELECT type, name, tbl_name FROM sqlite_master ORDER BY name"),
              QList<QStringList>({{"table", "answers", "answers"},
                                  {"index", "answers_by_test", "answers"},
+                                 {"table", "fact_memory", "fact_memory"},
                                  {"table", "tests", "tests"},
                                  {"index", "tests_by_child", "tests"},
                                  {"index", "tests_by_child_mode", "tests"}}));
@@ -584,7 +588,8 @@ void tst_AnswerHistory::emptyFileGetsTheSchema()
                                                    {"wrong_count", "INTEGER", "0", "0"},
                                                    {"percentage", "REAL", "0", "0"},
                                                    {"time_taken", "TEXT", "0", "0"},
-                                                   {"elapsed_seconds", "REAL", "0", "0"}}));
+                                                   {"elapsed_seconds", "REAL", "0", "0"},
+                                                   {"review_plan", "INTEGER", "1", "0"}}));
     QCOMPARE(columns("answers"), QList<QStringList>({{"id", "INTEGER", "0", "1"},
                                                      {"test_id", "INTEGER", "1", "0"},
                                                      {"problem_number", "INTEGER", "1", "0"},
@@ -598,6 +603,24 @@ void tst_AnswerHistory::emptyFileGetsTheSchema()
                                                      {"checked_at", "TEXT", "1", "0"},
                                                      {"checked_ms", "INTEGER", "1", "0"},
                                                      {"response_ms", "INTEGER", "1", "0"}}));
+    QCOMPARE(columns("fact_memory"),
+             QList<QStringList>({{"child_key", "TEXT", "1", "1"},
+                                 {"mode", "TEXT", "1", "2"},
+                                 {"first", "INTEGER", "1", "3"},
+                                 {"second", "INTEGER", "1", "4"},
+                                 {"tries", "INTEGER", "1", "0"},
+                                 {"last_day", "INTEGER", "1", "0"},
+                                 {"steady_days", "INTEGER", "1", "0"},
+                                 {"last_steady_day", "INTEGER", "1", "0"},
+                                 {"try1_right", "INTEGER", "0", "0"},
+                                 {"try1_ms", "INTEGER", "0", "0"},
+                                 {"try1_checked_ms", "INTEGER", "0", "0"},
+                                 {"try2_right", "INTEGER", "0", "0"},
+                                 {"try2_ms", "INTEGER", "0", "0"},
+                                 {"try2_checked_ms", "INTEGER", "0", "0"},
+                                 {"try3_right", "INTEGER", "0", "0"},
+                                 {"try3_ms", "INTEGER", "0", "0"},
+                                 {"try3_checked_ms", "INTEGER", "0", "0"}}));
     QCOMPARE(
         file.rows("SELECT \"table\", \"from\", \"to\" FROM pragma_foreign_key_list('answers')"),
         QList<QStringList>({{"tests", "test_id", "id"}}));
@@ -640,6 +663,101 @@ void tst_AnswerHistory::reopeningKeepsRecords()
                                  {QString::number(*second), "1"}}));
 }
 
+void tst_AnswerHistory::factMemoriesFollowTheAnswers()
+{
+    AnswerHistory history(m_path);
+    QVERIFY2(history.open(), qPrintable(history.errorText()));
+    const qint64 times = history.startTest({"Robin", "Multiplication", at(9, 0, 0), 20}).value();
+    const qint64 other = history.startTest({"Sam", "Multiplication", at(9, 0, 0), 20}).value();
+    const qint64 division = history.startTest({" ROBIN", "Division", at(9, 5, 0), 20}).value();
+    const auto answer = [](const char *first, const char *sign, const char *second, bool right,
+                           qint64 ms, int minute) {
+        return AnswerJudged{
+            1, first, sign, second, {}, 0.0, right, at(9, minute, 0), at(9, minute, 0).addMSecs(ms),
+            ms};
+    };
+    QVERIFY(history.recordAnswer(times, answer("7", "X", "8", false, 4000, 1)));
+    QVERIFY(history.recordAnswer(times, answer("7", "X", "8", true, 2500, 2)));
+    QVERIFY(history.recordAnswer(times, answer(" 7", "X", "8 ", true, 1900, 3)));
+    QVERIFY(history.recordAnswer(other, answer("7", "X", "8", true, 900, 3)));
+    QVERIFY(history.recordAnswer(times, answer("x", "X", "8", true, 900, 4)));
+    QVERIFY(history.recordAnswer(division, answer("56", "/", "7", true, 3100, 6)));
+    QVERIFY(history.recordAnswer(division, answer("7", "/", "2", true, 1000, 7)));
+
+    const auto robin = history.factMemories("robin", Mode::Multiplication);
+    QVERIFY2(robin, qPrintable(history.errorText()));
+    QCOMPARE(robin->keys(), (QList<Fact>{Fact{Mode::Multiplication, 7, 8}}));
+    const FactMemory fact = robin->value(Fact{Mode::Multiplication, 7, 8});
+    QCOMPARE(fact.tries, 3);
+    QCOMPARE(fact.state(), FactState::Fluent);
+    QCOMPARE(fact.steadyDays, 1);
+    QCOMPARE(fact.lastDay, QDate(2026, 12, 12).toJulianDay());
+    QCOMPARE(fact.lastTries.size(), 3);
+    QCOMPARE(fact.lastTries[0].right, false);
+    QCOMPARE(fact.lastTries[2].responseMs, 1900);
+    QCOMPARE(fact.lastTries[2].checkedMs, at(9, 3, 0).addMSecs(1900).toMSecsSinceEpoch());
+    // Division is kept as divisor and quotient; a division with a remainder is no fact.
+    const auto divisions = history.factMemories("Robin", Mode::Division);
+    QCOMPARE(divisions->keys(), (QList<Fact>{Fact{Mode::Division, 7, 8}}));
+    QCOMPARE(divisions->value(Fact{Mode::Division, 7, 8}).state(), FactState::Learning);
+    QCOMPARE(history.factMemories("Sam", Mode::Multiplication)->size(), 1);
+    QVERIFY(history.factMemories("Nobody", Mode::Multiplication)->isEmpty());
+}
+
+void tst_AnswerHistory::olderFileIsCarriedForward()
+{
+    // A file as the first version of the program left it: answers, but no plan column and no
+    // memory of the facts. The memory the migration works out must be what the writer keeps
+    // answer by answer.
+    QList<QStringList> kept;
+    {
+        AnswerHistory history(m_path);
+        QVERIFY2(history.open(), qPrintable(history.errorText()));
+        const qint64 test = history.startTest({"Robin", "Addition", at(9, 0, 0), 20}).value();
+        const qint64 later =
+            history.startTest({"robin ", "Subtraction", at(9, 0, 0).addDays(3), 20}).value();
+        int number = 0;
+        for (const auto &[first, second, right, ms] : {std::tuple{"3", "4", true, 1200},
+                                                       {"3", "4", false, 5000},
+                                                       {"3", "4", true, 2000},
+                                                       {"9", "9", true, 3500},
+                                                       {"3", "4", true, 800}}) {
+            ++number;
+            const QDateTime checked = at(9, number, 0);
+            QVERIFY(history.recordAnswer(
+                test, {number, first, "+", second, {}, 0.0, right, checked, checked, ms}));
+        }
+        const QDateTime checked = at(9, 0, 0).addDays(3);
+        QVERIFY(history.recordAnswer(later,
+                                     {1, "12", "-", "5", "7", 7.0, true, checked, checked, 1500}));
+        FileReader file(m_path);
+        kept = file.rows("SELECT * FROM fact_memory ORDER BY mode, first, second");
+        QCOMPARE(kept.size(), 3);
+    }
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "downgrade");
+        db.setDatabaseName(m_path);
+        QVERIFY(db.open());
+        for (const char *statement :
+             {"DROP TABLE fact_memory", "ALTER TABLE tests DROP COLUMN review_plan",
+              "PRAGMA user_version = 1"}) {
+            QSqlQuery query(db);
+            QVERIFY2(query.exec(statement), qPrintable(query.lastError().text()));
+        }
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase("downgrade");
+    }
+
+    AnswerHistory history(m_path);
+    QVERIFY2(history.open(), qPrintable(history.errorText()));
+    FileReader file(m_path);
+    QCOMPARE(file.value("PRAGMA user_version"), QString::number(HistorySchema::version));
+    QCOMPARE(file.rows("SELECT * FROM fact_memory ORDER BY mode, first, second"), kept);
+    QCOMPARE(file.rows("SELECT review_plan FROM tests"), QList<QStringList>({{"0"}, {"0"}}));
+    QCOMPARE(file.value("SELECT count(*) FROM answers"), "6");
+}
+
 void tst_AnswerHistory::readerIsNeitherBlockedNorWriting()
 {
     AnswerHistory history(m_path);
@@ -676,7 +794,8 @@ void tst_AnswerHistory::unknownFilesAreLeftAlone_data()
 
     QTest::newRow("newer schema version")
         << QStringList{"CREATE TABLE tests (id INTEGER PRIMARY KEY, shape TEXT)",
-                       "INSERT INTO tests (shape) VALUES ('kept')", "PRAGMA user_version = 2"}
+                       "INSERT INTO tests (shape) VALUES ('kept')",
+                       QStringLiteral("PRAGMA user_version = %1").arg(HistorySchema::version + 1)}
         << "newer version";
     QTest::newRow("newer schema version, no tables")
         << QStringList{"PRAGMA user_version = 99"} << "schema version 99";

@@ -1,4 +1,5 @@
 #include "history/HistoryReader.h"
+#include "history/HistorySchema.h"
 #include "progress/ChildProgress.h"
 #include "progress/ProgressExport.h"
 
@@ -56,6 +57,7 @@ private slots:
     void queriesRunOnIndexes_data();
     void queriesRunOnIndexes();
     void seesAnotherWritersCommits();
+    void testsFollowingThePlanAreMarked();
     void testsCsv();
     void answersCsv();
     void reportHtml();
@@ -228,7 +230,7 @@ void tst_HistoryReader::unreadable_data()
     QTest::newRow("not a database")
         << "text" << int(HistoryReader::State::Failed) << "cannot be read: file is not a database";
     QTest::newRow("newer version") << "newer" << int(HistoryReader::State::Failed)
-                                   << "newer version of Bexo's Math (history version 2";
+                                   << "newer version of Bexo's Math (history version 3";
     QTest::newRow("a folder") << "folder" << int(HistoryReader::State::Failed)
                               << "cannot be read: it is a folder";
 }
@@ -249,7 +251,8 @@ void tst_HistoryReader::unreadable()
             file.write("Application Shutdown: not a history at all\r\n");
     } else if (kind == QLatin1String("newer")) {
         HistoryFixture fixture(path);
-        QVERIFY(fixture.exec(QStringLiteral("PRAGMA user_version = 2")));
+        QVERIFY(fixture.exec(
+            QStringLiteral("PRAGMA user_version = %1").arg(HistorySchema::version + 1)));
     } else if (kind == QLatin1String("folder")) {
         QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("history.sqlite")));
     }
@@ -340,6 +343,45 @@ void tst_HistoryReader::seesAnotherWritersCommits()
     QVERIFY(reader.dataVersion() != before);
     QCOMPARE(robin(reader).answers().size(), 7);
     QCOMPARE(robin(reader).tests().size(), 4);
+}
+
+void tst_HistoryReader::testsFollowingThePlanAreMarked()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("history.sqlite"));
+    {
+        HistoryFixture fixture(path);
+        HistoryFixture::Test test;
+        test.childName = QStringLiteral("Robin");
+        test.mode = QStringLiteral("Multiplication");
+        test.startedMs = 1000;
+        QVERIFY(fixture.addTest(test) > 0);
+        test.startedMs = 2000;
+        test.reviewPlan = true;
+        QVERIFY(fixture.addTest(test) > 0);
+    }
+    {
+        HistoryReader reader(path);
+        QVERIFY2(reader.open(), qPrintable(reader.problem()));
+        const std::optional<ChildHistory> history = reader.history(QStringLiteral("robin"), 0);
+        QVERIFY(history);
+        QCOMPARE(history->tests.size(), 2);
+        QVERIFY(!history->tests[0].reviewPlan);
+        QVERIFY(history->tests[1].reviewPlan);
+    }
+    // A file the practice program has not brought up to date yet reads as it is, without marks.
+    {
+        HistoryFixture fixture(path);
+        QVERIFY(fixture.exec(QStringLiteral("DROP TABLE fact_memory")));
+        QVERIFY(fixture.exec(QStringLiteral("ALTER TABLE tests DROP COLUMN review_plan")));
+        QVERIFY(fixture.exec(QStringLiteral("PRAGMA user_version = 1")));
+    }
+    HistoryReader reader(path);
+    QVERIFY2(reader.open(), qPrintable(reader.problem()));
+    const std::optional<ChildHistory> history = reader.history(QStringLiteral("robin"), 0);
+    QVERIFY2(history, qPrintable(reader.problem()));
+    QCOMPARE(history->tests.size(), 2);
+    QVERIFY(!history->tests[1].reviewPlan);
 }
 
 void tst_HistoryReader::testsCsv()

@@ -1041,8 +1041,9 @@ void tst_MathForm::historyFailureSaysWhy_data()
                                     << "File is not a database.";
     QTest::newRow("a newer version's")
         << "newer version"
-        << "It was made by a newer version of the program (schema version 7, this one knows up "
-           "to 1); it is left as it is.";
+        << QStringLiteral("It was made by a newer version of the program (schema version 7, this "
+                          "one knows up to %1); it is left as it is.")
+               .arg(HistorySchema::version);
 }
 
 void tst_MathForm::historyFailureSaysWhy()

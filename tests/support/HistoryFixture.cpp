@@ -2,6 +2,7 @@
 
 #include "domain/ChildKey.h"
 #include "history/AnswerHistory.h"
+#include "history/FactMemoryTable.h"
 #include "history/HistorySchema.h"
 #include "practice/Scoring.h"
 
@@ -100,7 +101,8 @@ qint64 HistoryFixture::addTest(const Test &test)
                            "started_ms, problems_planned,"
                            " ended_at, ended_ms, problems_answered, right_count, wrong_count, "
                            "percentage, time_taken,"
-                           " elapsed_seconds) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+                           " elapsed_seconds, review_plan)"
+                           " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     }
     QSqlQuery &query = *m_insertTest;
     query.addBindValue(text(ChildKey::displayName(test.childName)));
@@ -118,6 +120,7 @@ qint64 HistoryFixture::addTest(const Test &test)
     query.addBindValue(nullable(done, test.percentage));
     query.addBindValue(nullable(done, text(test.timeTaken)));
     query.addBindValue(nullable(done, test.elapsedSeconds));
+    query.addBindValue(test.reviewPlan ? 1 : 0);
     if (!run(query, "adding a test"))
         return -1;
     return query.lastInsertId().toLongLong();
@@ -180,6 +183,12 @@ bool HistoryFixture::begin()
 bool HistoryFixture::commit()
 {
     return database().commit();
+}
+
+bool HistoryFixture::rememberFacts()
+{
+    QSqlDatabase db = database();
+    return db.transaction() && FactMemoryTable::rebuild(db) && db.commit();
 }
 
 bool HistoryFixture::exec(const QString &sql)

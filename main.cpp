@@ -5,6 +5,7 @@
 #include "platform/Platform.h"
 #include "platform/QtDialogs.h"
 #include "platform/QtProcessLauncher.h"
+#include "platform/QtSpeaker.h"
 #include "platform/QtUrlOpener.h"
 #include "platform/SystemClock.h"
 #include "platform/SystemRandom.h"
@@ -53,8 +54,11 @@ int main(int argc, char *argv[])
     QtProcessLauncher processes;
     QtUrlOpener urls;
     SoundLoader player(SoundLoader::modulePathFor(programFolder));
+    // Nothing of the speech engine is loaded unless some child hears the problems read aloud.
+    QtSpeaker speaker;
     const QString logFile = LogLocation::forCurrentUser(programFolder);
-    Platform platform{dialogs, clock, random, processes, urls, player, programFolder, logFile};
+    Platform platform{dialogs, clock,   random,        processes, urls,
+                      player,  speaker, programFolder, logFile};
 
     SettingsStore store(SettingsStore::userFilePath());
     ActivityLog log;

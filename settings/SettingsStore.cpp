@@ -100,6 +100,12 @@ QString SettingsStore::GetSetting(const QString &section, const QString &key,
     return m_text.value(section, key).value_or(defaultValue);
 }
 
+QStringList SettingsStore::sections() const
+{
+    refresh();
+    return m_text.sections();
+}
+
 bool SettingsStore::SaveSetting(const QString &section, const QString &key, const QString &value)
 {
     return save(section, {{key, value}});

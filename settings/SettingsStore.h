@@ -39,6 +39,9 @@ public:
     QString GetSetting(const QString &section, const QString &key,
                        const QString &defaultValue = QString()) const;
 
+    // The names of the file's sections, in its order.
+    QStringList sections() const;
+
     // Stores value under key; the same as save() with that one value.
     bool SaveSetting(const QString &section, const QString &key, const QString &value);
 

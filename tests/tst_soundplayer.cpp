@@ -433,8 +433,8 @@ double TestSoundPlayer::firstLaserMs(bool soundsOnAtStart)
     // The real window with the real loader and module, over the test's fakes for the rest.
     SoundLoader loader(QStringLiteral(ZIZOD_SOUND_MODULE));
     const Platform &fake = world.platform;
-    Platform real{fake.dialogs, fake.clock, fake.random,        fake.processes,
-                  fake.urls,    loader,     fake.programFolder, fake.logFile};
+    Platform real{fake.dialogs, fake.clock,   fake.random,        fake.processes, fake.urls,
+                  loader,       fake.speaker, fake.programFolder, fake.logFile};
     SoundEffects sounds(loader, QStringLiteral(ZIZOD_WAVE_DIR));
     world.dialogs.queueInput(QStringLiteral("Kim"));
     world.dialogs.queueInput(QStringLiteral("Kim"));

@@ -413,6 +413,62 @@ Der Verlauf liegt hier:<byte value="xd"/>
     </message>
 </context>
 <context>
+    <name>ProblemReader</name>
+    <message>
+        <source>%1 plus %2</source>
+        <extracomment>Read aloud to the child: an addition problem, &quot;7 plus 8&quot;. %1 and %2 are the numbers.</extracomment>
+        <translation>%1 plus %2</translation>
+    </message>
+    <message>
+        <source>%1 plus %2 is %3</source>
+        <extracomment>Read aloud after a wrong answer: the problem and its right answer, &quot;7 plus 8 is 15&quot;.</extracomment>
+        <translation>%1 plus %2 ist %3</translation>
+    </message>
+    <message>
+        <source>%1 minus %2</source>
+        <extracomment>Read aloud to the child: &quot;15 minus 8&quot;.</extracomment>
+        <translation>%1 minus %2</translation>
+    </message>
+    <message>
+        <source>%1 minus %2 is %3</source>
+        <extracomment>Read aloud after a wrong answer: &quot;15 minus 8 is 7&quot;.</extracomment>
+        <translation>%1 minus %2 ist %3</translation>
+    </message>
+    <message>
+        <source>%1 times %2</source>
+        <extracomment>Read aloud to the child: &quot;7 times 8&quot;.</extracomment>
+        <translation>%1 mal %2</translation>
+    </message>
+    <message>
+        <source>%1 times %2 is %3</source>
+        <extracomment>Read aloud after a wrong answer: &quot;7 times 8 is 56&quot;.</extracomment>
+        <translation>%1 mal %2 ist %3</translation>
+    </message>
+    <message>
+        <source>%1 divided by %2</source>
+        <extracomment>Read aloud to the child: &quot;56 divided by 8&quot;.</extracomment>
+        <translation>%1 geteilt durch %2</translation>
+    </message>
+    <message>
+        <source>%1 divided by %2 is %3</source>
+        <extracomment>Read aloud after a wrong answer: &quot;56 divided by 8 is 7&quot;.</extracomment>
+        <translation>%1 geteilt durch %2 ist %3</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <extracomment>The language of this translation, as a locale name (es, fr, de): the voice that reads the problems aloud is chosen by it. Not shown.</extracomment>
+        <translation>de</translation>
+    </message>
+    <message>
+        <source>The Problems Cannot Be Read Aloud On This Computer.<byte value="xd"/>
+<byte value="xd"/>
+Practice Goes On Without The Voice. The Voice Comes From The Packages speech-dispatcher And espeak-ng.</source>
+        <translation>Die Aufgaben können auf diesem Computer nicht vorgelesen werden.<byte value="xd"/>
+<byte value="xd"/>
+Du übst ohne Stimme weiter. Die Stimme kommt aus den Paketen speech-dispatcher und espeak-ng.</translation>
+    </message>
+</context>
+<context>
     <name>Records</name>
     <message>
         <source>The Answer %1 Is Not Correct!</source>

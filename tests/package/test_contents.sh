@@ -45,6 +45,11 @@ done
 # Plugins the binaries load by name, which dpkg-shlibdeps cannot see: the answer history needs Qt
 # SQL's SQLite driver.
 [[ $depends =~ (^|, )libqt6sql6-sqlite(,|$) ]] || fail "Depends lacks libqt6sql6-sqlite: $depends"
+# The voice that reads the problems aloud is recommended: without it practice goes on silent.
+recommends=$(field Recommends)
+for voice in qt6-speech-speechd-plugin speech-dispatcher speech-dispatcher-espeak-ng; do
+    [[ $recommends =~ (^|, )$voice(,|$) ]] || fail "Recommends lacks $voice: $recommends"
+done
 
 # Files.
 mapfile -t listed < <(dpkg-deb --contents "$package" | awk '{ print $NF }' | sed 's|^\./|/|')

@@ -11,6 +11,7 @@ TestWorld::TestWorld()
           processes,
           urls,
           soundOutput,
+          speaker,
           folder.path(),
           ActivityLog::pathIn(folder.path()),
       },

@@ -465,7 +465,7 @@ Der Verlauf liegt hier:<byte value="xd"/>
 Practice Goes On Without The Voice. The Voice Comes From The Packages speech-dispatcher And espeak-ng.</source>
         <translation>Die Aufgaben können auf diesem Computer nicht vorgelesen werden.<byte value="xd"/>
 <byte value="xd"/>
-Du übst ohne Stimme weiter. Die Stimme kommt aus den Paketen speech-dispatcher und espeak-ng.</translation>
+Das Üben geht ohne Stimme weiter. Die Stimme kommt aus den Paketen speech-dispatcher und espeak-ng.</translation>
     </message>
 </context>
 <context>

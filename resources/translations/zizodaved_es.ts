@@ -422,7 +422,7 @@ El historial está en:<byte value="xd"/>
     <message>
         <source>%1 plus %2 is %3</source>
         <extracomment>Read aloud after a wrong answer: the problem and its right answer, &quot;7 plus 8 is 15&quot;.</extracomment>
-        <translation>%1 más %2 son %3</translation>
+        <translation>%1 más %2 es %3</translation>
     </message>
     <message>
         <source>%1 minus %2</source>
@@ -432,7 +432,7 @@ El historial está en:<byte value="xd"/>
     <message>
         <source>%1 minus %2 is %3</source>
         <extracomment>Read aloud after a wrong answer: &quot;15 minus 8 is 7&quot;.</extracomment>
-        <translation>%1 menos %2 son %3</translation>
+        <translation>%1 menos %2 es %3</translation>
     </message>
     <message>
         <source>%1 times %2</source>
@@ -442,7 +442,7 @@ El historial está en:<byte value="xd"/>
     <message>
         <source>%1 times %2 is %3</source>
         <extracomment>Read aloud after a wrong answer: &quot;7 times 8 is 56&quot;.</extracomment>
-        <translation>%1 por %2 son %3</translation>
+        <translation>%1 por %2 es %3</translation>
     </message>
     <message>
         <source>%1 divided by %2</source>
@@ -452,7 +452,7 @@ El historial está en:<byte value="xd"/>
     <message>
         <source>%1 divided by %2 is %3</source>
         <extracomment>Read aloud after a wrong answer: &quot;56 divided by 8 is 7&quot;.</extracomment>
-        <translation>%1 entre %2 son %3</translation>
+        <translation>%1 entre %2 es %3</translation>
     </message>
     <message>
         <source>en</source>
@@ -463,9 +463,9 @@ El historial está en:<byte value="xd"/>
         <source>The Problems Cannot Be Read Aloud On This Computer.<byte value="xd"/>
 <byte value="xd"/>
 Practice Goes On Without The Voice. The Voice Comes From The Packages speech-dispatcher And espeak-ng.</source>
-        <translation>En este ordenador no se pueden leer los problemas en voz alta.<byte value="xd"/>
+        <translation>Los problemas no se pueden leer en voz alta en este ordenador.<byte value="xd"/>
 <byte value="xd"/>
-Puedes seguir practicando sin voz. La voz viene de los paquetes speech-dispatcher y espeak-ng.</translation>
+Puedes seguir practicando sin la voz. La voz viene de los paquetes speech-dispatcher y espeak-ng.</translation>
     </message>
 </context>
 <context>

@@ -465,7 +465,7 @@ L&apos;historique se trouve ici&#xa0;:<byte value="xd"/>
 Practice Goes On Without The Voice. The Voice Comes From The Packages speech-dispatcher And espeak-ng.</source>
         <translation>Les calculs ne peuvent pas être lus à voix haute sur cet ordinateur.<byte value="xd"/>
 <byte value="xd"/>
-Tu peux continuer sans la voix. La voix vient des paquets speech-dispatcher et espeak-ng.</translation>
+L&apos;entraînement continue sans la voix. La voix vient des paquets speech-dispatcher et espeak-ng.</translation>
     </message>
 </context>
 <context>

@@ -483,11 +483,11 @@ Bexo&apos;s Math speichert jede Antwort in %1. Dieses Fenster füllt sich von se
     </message>
     <message>
         <source>The practice program says each problem aloud as it appears, and the right answer after a wrong one.</source>
-        <translation>Das Übungsprogramm liest jede neue Aufgabe vor, und nach einer falschen Antwort die richtige.</translation>
+        <translation>Das Übungsprogramm liest jede Aufgabe vor, sobald sie erscheint, und nach einem Fehler die richtige Antwort.</translation>
     </message>
     <message>
         <source>The choice for %1 could not be saved. %2</source>
-        <translation>Die Einstellung für %1 konnte nicht gespeichert werden. %2</translation>
+        <translation>Die Auswahl für %1 konnte nicht gespeichert werden. %2</translation>
     </message>
 </context>
 <context>

@@ -483,11 +483,11 @@ Bexo&apos;s Math guarda cada respuesta en %1. Esta ventana se rellena sola en cu
     </message>
     <message>
         <source>The practice program says each problem aloud as it appears, and the right answer after a wrong one.</source>
-        <translation>El programa de práctica lee en voz alta cada problema nuevo y, tras una respuesta incorrecta, la correcta.</translation>
+        <translation>El programa de práctica dice en voz alta cada problema cuando aparece, y la respuesta correcta después de un error.</translation>
     </message>
     <message>
         <source>The choice for %1 could not be saved. %2</source>
-        <translation>No se pudo guardar la opción de %1. %2</translation>
+        <translation>No se ha podido guardar la opción de %1. %2</translation>
     </message>
 </context>
 <context>

@@ -483,11 +483,11 @@ Bexo&apos;s Math garde chaque réponse dans %1. Cette fenêtre se remplit toute 
     </message>
     <message>
         <source>The practice program says each problem aloud as it appears, and the right answer after a wrong one.</source>
-        <translation>Le programme d’exercices lit chaque nouveau calcul à voix haute, et la bonne réponse après une erreur.</translation>
+        <translation>Le programme d&apos;entraînement lit chaque calcul à voix haute dès qu&apos;il apparaît, et la bonne réponse après une erreur.</translation>
     </message>
     <message>
         <source>The choice for %1 could not be saved. %2</source>
-        <translation>Le choix pour %1 n’a pas pu être enregistré. %2</translation>
+        <translation>Le choix pour %1 n&apos;a pas pu être enregistré. %2</translation>
     </message>
 </context>
 <context>

@@ -127,9 +127,9 @@ void enterToNextProblem(benchmark::State &state, bool recording, Voice voice)
     Mute mute;
     QtSpeaker speaker;
     Speaker &speech = voice == Voice::On ? static_cast<Speaker &>(speaker) : mute;
-    Platform platform{dialogs,   clock,         random,
-                      processes, urls,          silence,
-                      speech,    folder.path(), folder.filePath(QStringLiteral("zizodaved.log"))};
+    Platform platform{
+        dialogs, clock,  random,        processes,
+        urls,    speech, folder.path(), folder.filePath(QStringLiteral("zizodaved.log"))};
     SettingsStore store(folder.filePath(QStringLiteral("ZizodAved.ini")));
     store.SaveSetting(QStringLiteral("setup"), QStringLiteral("NumberOfProblems"),
                       QStringLiteral("1000"));

@@ -6,7 +6,6 @@ class Clock;
 class Dialogs;
 class ProcessLauncher;
 class RandomSource;
-class SoundOutput;
 class Speaker;
 class UrlOpener;
 
@@ -19,7 +18,6 @@ struct Platform
     RandomSource &random;
     ProcessLauncher &processes;
     UrlOpener &urls;
-    SoundOutput &sound;
     // Reads the problems aloud for the children who want them heard.
     Speaker &speaker;
     // The folder that holds the executable, without a trailing separator.

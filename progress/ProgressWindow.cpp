@@ -240,7 +240,7 @@ Period ProgressWindow::currentPeriod() const
 void ProgressWindow::refresh()
 {
     if (!m_reader.open()) {
-        showProblem(m_reader.problem());
+        showProblem(m_reader.errorString());
         return;
     }
     if (loadChildren())
@@ -252,7 +252,7 @@ bool ProgressWindow::loadChildren()
     m_dataVersion = m_reader.dataVersion();
     const std::optional<QList<ChildEntry>> children = m_reader.children();
     if (!children) {
-        showProblem(m_reader.problem());
+        showProblem(m_reader.errorString());
         return false;
     }
     if (children->isEmpty()) {
@@ -306,7 +306,7 @@ void ProgressWindow::showChild()
     const std::optional<ChildHistory> history =
         m_reader.history(currentChildKey(), periodStartMs());
     if (!history) {
-        showProblem(m_reader.problem());
+        showProblem(m_reader.errorString());
         return;
     }
     m_progress = ChildProgress(*history, timesTableLevel());
@@ -496,7 +496,7 @@ void ProgressWindow::exportCsv(bool answers)
         const std::optional<ChildHistory> full = m_reader.history(
             currentChildKey(), periodStartMs(), HistoryReader::AnswerTimes::Included);
         if (!full) {
-            reportFailure(m_reader.problem());
+            reportFailure(m_reader.errorString());
             return;
         }
         bytes = ProgressExport::answersCsv(ChildProgress(*full));

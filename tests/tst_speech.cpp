@@ -161,8 +161,8 @@ void tst_Speech::problemIsHeardSoonAfterItShows()
     ChildPreferences(world.store).setReadAloud("Robin", true);
     QtSpeaker speaker;
     const Platform &fake = world.platform;
-    Platform real{fake.dialogs, fake.clock, fake.random,        fake.processes, fake.urls,
-                  fake.sound,   speaker,    fake.programFolder, fake.logFile};
+    Platform real{fake.dialogs, fake.clock, fake.random,        fake.processes,
+                  fake.urls,    speaker,    fake.programFolder, fake.logFile};
     world.dialogs.queueInput("Robin");
     MathForm form(real, world.store, world.log, world.sounds, world.history);
     auto *number1 = child<QLabel>(&form, QStringLiteral("Number1"));

@@ -9,13 +9,13 @@ PgTestServer::PgTestServer()
 {
     const QString stateFile = qEnvironmentVariable("ZIZOD_TEST_SERVER");
     if (stateFile.isEmpty()) {
-        m_problem = QStringLiteral("ZIZOD_TEST_SERVER is not set: run the test with ctest, which "
-                                   "starts the private server first");
+        m_error = QStringLiteral("ZIZOD_TEST_SERVER is not set: run the test with ctest, which "
+                                 "starts the private server first");
         return;
     }
     QFile file(stateFile);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        m_problem = QStringLiteral("%1 cannot be read: %2").arg(stateFile, file.errorString());
+        m_error = QStringLiteral("%1 cannot be read: %2").arg(stateFile, file.errorString());
         return;
     }
     while (!file.atEnd()) {
@@ -37,7 +37,7 @@ PgTestServer::PgTestServer()
             m_caFile = value;
     }
     if (m_host.isEmpty() || m_port == 0)
-        m_problem = QStringLiteral("%1 does not describe a server").arg(stateFile);
+        m_error = QStringLiteral("%1 does not describe a server").arg(stateFile);
 }
 
 QString PgTestServer::serverCertificateFile() const

@@ -10,7 +10,6 @@ TestWorld::TestWorld()
           random,
           processes,
           urls,
-          soundOutput,
           speaker,
           folder.path(),
           ActivityLog::pathIn(folder.path()),

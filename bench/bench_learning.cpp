@@ -5,8 +5,9 @@
 // fluent by the progress program's rule, and the share of the facts still fluent 14 days later
 // without practice (answered right within 3 seconds, by the model's expected recall).
 //
-//   bench_learning [--children N] [--horizon TESTS] [--sweep] [--seed N] [--gap-scale H]
-//                  [--alpha A] [--hard-alpha A] [--read SECONDS] [--key SECONDS]
+//   bench_learning [--children N] [--horizon TESTS] [--sweep] [--trace] [--seed N] [--gap-scale H]
+//                  [--alpha A] [--hard-alpha A] [--child-spread SD] [--read SECONDS]
+//                  [--key SECONDS]
 //
 // --sweep repeats the comparison with each of the model's constants moved up and down; the other
 // options set one constant of the model for the whole run.
@@ -125,8 +126,12 @@ struct Outcome
     std::vector<double> fluentShares;
 };
 
+// Set by --trace: the review plan's first child prints each test, a letter a problem for why the
+// plan chose it (capital when answered right), and the share of the facts fluent after it.
+bool traceTests = false;
+
 Outcome simulate(const FactSet &set, bool reviewPlan, const LearnerModel::Constants &constants,
-                 unsigned seed, int horizon)
+                 unsigned seed, int horizon, bool trace = false)
 {
     LearnerModel child(constants, seed);
     QHash<Fact, int> modelIndex;
@@ -145,6 +150,7 @@ Outcome simulate(const FactSet &set, bool reviewPlan, const LearnerModel::Consta
         std::unique_ptr<ReviewPlan> plan;
         if (reviewPlan)
             plan = std::make_unique<ReviewPlan>(set.mode, memories, today, random);
+        QString reasons;
         for (int problem = 0; problem < problemsPerTest; ++problem) {
             const Fact fact = plan ? plan->next(set.ranges)
                                    : ProblemGenerator::drawFact(set.mode, set.ranges, random);
@@ -156,8 +162,11 @@ Outcome simulate(const FactSet &set, bool reviewPlan, const LearnerModel::Consta
             now += spent;
             memories[fact].add(answer.right, qint64(answer.seconds * 1000.0), qint64(now * 1000.0),
                                today);
-            if (plan)
+            if (plan) {
                 plan->answered(answer.right);
+                const QChar letter = QStringLiteral("awlrnkhx")[int(plan->lastReason())];
+                reasons += answer.right ? letter.toUpper() : letter;
+            }
         }
         lastEnd = now;
         const qsizetype fluent =
@@ -165,6 +174,9 @@ Outcome simulate(const FactSet &set, bool reviewPlan, const LearnerModel::Consta
                 return memories.value(fact).state() == FactState::Fluent;
             });
         shares.push_back(double(fluent) / double(set.facts.size()));
+        if (trace)
+            std::printf("  test %3d %s %3.0f %%\n", test, qPrintable(reasons),
+                        100.0 * shares.back());
         if (double(fluent) >= fluentShareGoal * double(set.facts.size())) {
             Outcome outcome;
             outcome.fluentShares = shares;
@@ -184,6 +196,46 @@ Outcome simulate(const FactSet &set, bool reviewPlan, const LearnerModel::Consta
     Outcome outcome;
     outcome.fluentShares = shares;
     return outcome;
+}
+
+// What one session of incremental rehearsal does for a new fact in this model, the yardstick for
+// its constants: the fact is asked, then one known fact, the fact again, two known facts, and so
+// on up to nine known facts in between (ten asks), as drills with children do; the fact is
+// probed the next day. Returns the mean chance over the set's facts of recalling it then, and of
+// recalling it within Fluency::quickMs.
+struct Yardstick
+{
+    double recalled = 0.0;
+    double quick = 0.0;
+};
+
+Yardstick rehearsalYardstick(const FactSet &set, const LearnerModel::Constants &constants,
+                             unsigned seed, int children)
+{
+    constexpr int asks = 10;
+    constexpr double knownProblemSeconds = 3.5; // a known fact answered, and the next one shown
+    Yardstick sum;
+    for (int c = 0; c < children; ++c) {
+        LearnerModel child(constants, seed + unsigned(c) * 104729u);
+        for (const Fact &fact : set.facts) {
+            const int index = child.addFact(difficulty(fact));
+            const int answerDigits = digits(fact.answer());
+            double now = 0.0;
+            for (int ask = 0; ask < asks; ++ask) {
+                const LearnerModel::Answer answer = child.answer(index, now, answerDigits);
+                now += answer.seconds + (answer.right ? feedbackSeconds : wrongFeedbackSeconds) +
+                       (ask + 1) * knownProblemSeconds;
+            }
+            const double probe = now + (day - now) * constants.sessionGapScale;
+            const double a = child.activation(index, probe);
+            const double p = child.recallProbability(a);
+            sum.recalled += p;
+            if (child.latency(a, answerDigits) * 1000.0 <= Fluency::quickMs)
+                sum.quick += p;
+        }
+    }
+    const double count = double(children) * double(set.facts.size());
+    return {sum.recalled / count, sum.quick / count};
 }
 
 struct Summary
@@ -272,7 +324,8 @@ Comparison compare(const FactSet &set, const LearnerModel::Constants &constants,
         // The same simulated child under both plans.
         const unsigned childSeed = seed + unsigned(child) * 104729u;
         uniform.push_back(simulate(set, false, constants, childSeed, horizon));
-        planned.push_back(simulate(set, true, constants, childSeed, horizon));
+        planned.push_back(
+            simulate(set, true, constants, childSeed, horizon, traceTests && child == 0));
     }
     return {summarise(uniform, horizon), summarise(planned, horizon)};
 }
@@ -334,6 +387,8 @@ int main(int argc, char *argv[])
             seed = arguments[++i].toUInt();
         else if (argument == QLatin1String("--sweep"))
             sweep = true;
+        else if (argument == QLatin1String("--trace"))
+            traceTests = true;
         else if (argument == QLatin1String("--gap-scale") && i + 1 < arguments.size())
             constants.sessionGapScale = arguments[++i].toDouble();
         else if (argument == QLatin1String("--read") && i + 1 < arguments.size())
@@ -344,10 +399,13 @@ int main(int argc, char *argv[])
             constants.alpha = arguments[++i].toDouble();
         else if (argument == QLatin1String("--hard-alpha") && i + 1 < arguments.size())
             constants.hardAlpha = arguments[++i].toDouble();
+        else if (argument == QLatin1String("--child-spread") && i + 1 < arguments.size())
+            constants.childSpread = arguments[++i].toDouble();
         else {
             std::fprintf(stderr, "usage: bench_learning [--children N] [--horizon TESTS] "
-                                 "[--sweep] [--seed N] [--gap-scale H] [--alpha A] "
-                                 "[--hard-alpha A] [--read SECONDS] [--key SECONDS]\n");
+                                 "[--sweep] [--trace] [--seed N] [--gap-scale H] [--alpha A] "
+                                 "[--hard-alpha A] [--child-spread SD] [--read SECONDS] "
+                                 "[--key SECONDS]\n");
             return 2;
         }
     }
@@ -361,12 +419,21 @@ int main(int argc, char *argv[])
                 "tests; tests until %.0f %% of the facts are fluent (median, quartiles), and the "
                 "share fluent %d days later (mean, sd)\n",
                 children, problemsPerTest, horizon, 100.0 * fluentShareGoal, breakDays);
-    std::printf("model: c %.2f, alpha %.2f (+%.2f for the hardest facts, sd %.2f), tau %.2f, "
-                "s %.2f, F %.2f s, reading %.2f s, %.2f s a key, session gaps x %.3f\n\n",
-                defaults.c, defaults.alpha, defaults.hardAlpha, defaults.alphaSpread, defaults.tau,
-                defaults.s, defaults.F, defaults.readSeconds, defaults.digitSeconds,
-                defaults.sessionGapScale);
+    std::printf("model: c %.2f, alpha %.3f (+%.2f for the hardest facts, sd %.2f per fact, %.2f "
+                "per child), tau %.2f, s %.2f, F %.2f s, reading %.2f s, %.2f s a key, session "
+                "gaps x %.4f\n\n",
+                defaults.c, defaults.alpha, defaults.hardAlpha, defaults.alphaSpread,
+                defaults.childSpread, defaults.tau, defaults.s, defaults.F, defaults.readSeconds,
+                defaults.digitSeconds, defaults.sessionGapScale);
     const FactSet sets[] = {timesTables(), sumsTo20()};
+    for (const FactSet &set : sets) {
+        const Yardstick yardstick = rehearsalYardstick(set, defaults, seed, children);
+        std::printf("%s: a new fact drilled once by incremental rehearsal (10 asks among known "
+                    "facts) is recalled the next day with %.0f %% chance, within %.0f s %.0f %%\n",
+                    set.name, 100.0 * yardstick.recalled, Fluency::quickMs / 1000.0,
+                    100.0 * yardstick.quick);
+    }
+    std::printf("\n");
     for (const FactSet &set : sets)
         printComparison(set, compare(set, defaults, children, horizon, seed), horizon);
     if (!sweep)

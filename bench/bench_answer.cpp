@@ -1,12 +1,15 @@
 // Enter to the next problem in the real practice window: the answer judged, counted, logged and
 // (with the history) recorded, and the next problem posed, with and without the answer history.
-// The difference of the two medians is what recording costs the child at each Enter.
+// The difference of the two medians is what recording costs the child at each Enter. With a
+// class server configured each record also waits in the outbox, and the courier works on its
+// own thread against a server that refuses or never answers: the time must not change.
 //
 // The window draws on the offscreen platform; the log and the history live in a folder made in
 // the working folder, so a commit costs what it costs on the user's disk (run it from the build
 // folder, not from a RAM disk).
 
 #include "history/AnswerHistory.h"
+#include "history/ClassDelivery.h"
 #include "log/ActivityLog.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
@@ -24,6 +27,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTcpServer>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -64,7 +68,13 @@ public:
     void play(const QString &) override {}
 };
 
-void enterToNextProblem(benchmark::State &state, bool recording)
+// The class server a school's machine delivers to, as the courier meets it while the child
+// answers: none configured, one that refuses every connection (nothing listens on its port),
+// and one that takes the connection and never answers (slower than any slow server).
+enum class ClassServer { None, Refusing, Silent };
+
+void enterToNextProblem(benchmark::State &state, bool recording,
+                        ClassServer server = ClassServer::None)
 {
     QTemporaryDir folder(QDir::current().filePath(QStringLiteral("bench-answer-XXXXXX")));
     QuietDialogs dialogs;
@@ -85,6 +95,27 @@ void enterToNextProblem(benchmark::State &state, bool recording)
     blocker.open(QIODevice::WriteOnly);
     AnswerHistory history(recording ? folder.filePath(QStringLiteral("history.sqlite"))
                                     : folder.filePath(QStringLiteral("blocked/history.sqlite")));
+    // A port that nobody listens on, or one whose connections wait unanswered.
+    QTcpServer listener;
+    listener.listen(QHostAddress::LocalHost);
+    const quint16 port = listener.serverPort();
+    if (server == ClassServer::Refusing)
+        listener.close();
+    const QString configPath = folder.filePath(QStringLiteral("class-server.conf"));
+    if (server != ClassServer::None) {
+        QFile password(folder.filePath(QStringLiteral("class.password")));
+        password.open(QIODevice::WriteOnly);
+        password.write("bench\n");
+        QFile config(configPath);
+        config.open(QIODevice::WriteOnly);
+        config.write(QStringLiteral("[ClassServer]\nHost=127.0.0.1\nPort=%1\nDatabase=d\n"
+                                    "Class=c\nRole=r\nPasswordFile=%2\n")
+                         .arg(port)
+                         .arg(password.fileName())
+                         .toUtf8());
+    }
+    ClassDelivery delivery(history, configPath, {});
+    delivery.start();
     SoundEffects sounds(silence, folder.path());
     MathForm form(platform, store, log, sounds, history);
     form.Form_Load();
@@ -104,6 +135,14 @@ BENCHMARK_CAPTURE(enterToNextProblem, without_history, false)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 BENCHMARK_CAPTURE(enterToNextProblem, recording_history, true)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(enterToNextProblem, class_server_refusing, true, ClassServer::Refusing)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(enterToNextProblem, class_server_silent, true, ClassServer::Silent)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);

@@ -34,6 +34,9 @@ program_packages=(
     # trend charts; Qt's print support comes with qt6-base-dev.
     qt6-charts-dev
     libqt6sql6-sqlite
+    # A school's class server: Qt SQL's PostgreSQL driver, which the practice program loads to
+    # deliver the answers.
+    libqt6sql6-psql
     # Local dates and times: the progress program counts days in the user's own time zone.
     tzdata
     # Fonts: Liberation Mono stands in for Courier New, Liberation Sans for the dialog font.
@@ -84,11 +87,9 @@ test_packages=(
     man-db
     strace
     # The class server's tests: a private PostgreSQL server they start themselves, with a
-    # certificate authority and a server certificate made for the run, and Qt SQL's PostgreSQL
-    # driver to reach it.
+    # certificate authority and a server certificate made for the run.
     postgresql
     openssl
-    libqt6sql6-psql
 )
 
 usage() {

@@ -1,4 +1,5 @@
 #include "history/HistoryReader.h"
+#include "history/HistorySchema.h"
 #include "progress/ChildProgress.h"
 #include "progress/ProgressExport.h"
 
@@ -160,8 +161,10 @@ void tst_HistoryReader::unreadable_data()
                                 << "No answers recorded yet.";
     QTest::newRow("not a database")
         << "text" << int(HistoryReader::State::Failed) << "cannot be read: file is not a database";
-    QTest::newRow("newer version") << "newer" << int(HistoryReader::State::Failed)
-                                   << "newer version of Bexo's Math (history version 2";
+    QTest::newRow("newer version")
+        << "newer" << int(HistoryReader::State::Failed)
+        << QStringLiteral("newer version of Bexo's Math (history version %1")
+               .arg(HistorySchema::version + 1);
     QTest::newRow("a folder") << "folder" << int(HistoryReader::State::Failed)
                               << "cannot be read: it is a folder";
 }
@@ -182,7 +185,8 @@ void tst_HistoryReader::unreadable()
             file.write("Application Shutdown: not a history at all\r\n");
     } else if (kind == QLatin1String("newer")) {
         HistoryFixture fixture(path);
-        QVERIFY(fixture.exec(QStringLiteral("PRAGMA user_version = 2")));
+        QVERIFY(fixture.exec(
+            QStringLiteral("PRAGMA user_version = %1").arg(HistorySchema::version + 1)));
     } else if (kind == QLatin1String("folder")) {
         QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("history.sqlite")));
     }
@@ -242,12 +246,15 @@ void tst_HistoryReader::queriesRunOnIndexes()
     const QString text = plan.join(QLatin1Char('\n'));
     QVERIFY2(!plan.isEmpty(), "no plan");
     for (const QString &step : plan) {
-        // Every visit to a table goes through an index; nothing is sorted in a temporary tree.
+        // Every visit to a table goes through an index (a test's end through its test's id);
+        // nothing is sorted in a temporary tree.
         if (step.startsWith(QLatin1String("SCAN ")))
             QVERIFY2(step == QLatin1String("SCAN keys"), qPrintable(text));
         if (step.contains(QLatin1String(" tests")) || step.contains(QLatin1String(" answers")) ||
             step.startsWith(QLatin1String("SEARCH ")))
-            QVERIFY2(step.contains(QLatin1String("INDEX")), qPrintable(text));
+            QVERIFY2(step.contains(QLatin1String("INDEX")) ||
+                         step.contains(QLatin1String("INTEGER PRIMARY KEY")),
+                     qPrintable(text));
         QVERIFY2(!step.contains(QLatin1String("TEMP B-TREE")), qPrintable(text));
     }
     for (const QString &index : indexes)

@@ -45,6 +45,8 @@ done
 # Plugins the binaries load by name, which dpkg-shlibdeps cannot see: the answer history needs Qt
 # SQL's SQLite driver.
 [[ $depends =~ (^|, )libqt6sql6-sqlite(,|$) ]] || fail "Depends lacks libqt6sql6-sqlite: $depends"
+# And its PostgreSQL driver, which delivers the history to a class server.
+[[ $depends =~ (^|, )libqt6sql6-psql(,|$) ]] || fail "Depends lacks libqt6sql6-psql: $depends"
 
 # Files.
 mapfile -t listed < <(dpkg-deb --contents "$package" | awk '{ print $NF }' | sed 's|^\./|/|')

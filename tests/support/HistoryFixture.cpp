@@ -9,6 +9,7 @@
 #include <QDateTime>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QUuid>
 #include <QVariant>
 
 namespace {
@@ -33,11 +34,6 @@ QString text(const QString &value)
     return value.isNull() ? QStringLiteral("") : value;
 }
 
-QVariant nullable(bool present, const QVariant &value)
-{
-    return present ? value : QVariant();
-}
-
 } // namespace
 
 HistoryFixture::HistoryFixture(const QString &path)
@@ -60,6 +56,7 @@ HistoryFixture::HistoryFixture(const QString &path)
 HistoryFixture::~HistoryFixture()
 {
     m_insertTest.reset();
+    m_insertEnd.reset();
     m_insertAnswer.reset();
     {
         QSqlDatabase database = QSqlDatabase::database(m_connection, false);
@@ -97,10 +94,13 @@ qint64 HistoryFixture::addTest(const Test &test)
         m_insertTest = std::make_unique<QSqlQuery>(database());
         m_insertTest->prepare(
             QStringLiteral("INSERT INTO tests (child_name, child_key, mode, started_at, "
-                           "started_ms, problems_planned,"
-                           " ended_at, ended_ms, problems_answered, right_count, wrong_count, "
-                           "percentage, time_taken,"
-                           " elapsed_seconds) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+                           "started_ms, problems_planned, test_uuid, machine)"
+                           " VALUES (?, ?, ?, ?, ?, ?, ?, '')"));
+        m_insertEnd = std::make_unique<QSqlQuery>(database());
+        m_insertEnd->prepare(
+            QStringLiteral("INSERT INTO test_ends (test_id, machine, ended_at, ended_ms, "
+                           "problems_answered, right_count, wrong_count, percentage, time_taken,"
+                           " elapsed_seconds) VALUES (?, '', ?, ?, ?, ?, ?, ?, ?, ?)"));
     }
     QSqlQuery &query = *m_insertTest;
     query.addBindValue(text(ChildKey::displayName(test.childName)));
@@ -109,18 +109,25 @@ qint64 HistoryFixture::addTest(const Test &test)
     query.addBindValue(isoText(test.startedMs));
     query.addBindValue(test.startedMs);
     query.addBindValue(test.problemsPlanned);
-    const bool done = test.finished;
-    query.addBindValue(nullable(done, isoText(test.endedMs)));
-    query.addBindValue(nullable(done, test.endedMs));
-    query.addBindValue(nullable(done, test.problemsAnswered));
-    query.addBindValue(nullable(done, test.right));
-    query.addBindValue(nullable(done, test.wrong));
-    query.addBindValue(nullable(done, test.percentage));
-    query.addBindValue(nullable(done, text(test.timeTaken)));
-    query.addBindValue(nullable(done, test.elapsedSeconds));
+    query.addBindValue(QUuid::createUuid().toString(QUuid::WithoutBraces));
     if (!run(query, "adding a test"))
         return -1;
-    return query.lastInsertId().toLongLong();
+    const qint64 id = query.lastInsertId().toLongLong();
+    if (!test.finished)
+        return id;
+    QSqlQuery &end = *m_insertEnd;
+    end.addBindValue(id);
+    end.addBindValue(isoText(test.endedMs));
+    end.addBindValue(test.endedMs);
+    end.addBindValue(test.problemsAnswered);
+    end.addBindValue(test.right);
+    end.addBindValue(test.wrong);
+    end.addBindValue(test.percentage);
+    end.addBindValue(text(test.timeTaken));
+    end.addBindValue(test.elapsedSeconds);
+    if (!run(end, "adding a test's end"))
+        return -1;
+    return id;
 }
 
 qint64 HistoryFixture::addAnswer(qint64 testId, const Answer &answer)
@@ -130,8 +137,8 @@ qint64 HistoryFixture::addAnswer(qint64 testId, const Answer &answer)
         m_insertAnswer->prepare(
             QStringLiteral("INSERT INTO answers (test_id, problem_number, operand1, sign, "
                            "operand2, typed, expected,"
-                           " correct, shown_at, checked_at, checked_ms, response_ms)"
-                           " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+                           " correct, shown_at, checked_at, checked_ms, response_ms, answer_uuid,"
+                           " machine) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '')"));
     }
     QSqlQuery &query = *m_insertAnswer;
     query.addBindValue(testId);
@@ -146,6 +153,7 @@ qint64 HistoryFixture::addAnswer(qint64 testId, const Answer &answer)
     query.addBindValue(isoText(answer.checkedMs));
     query.addBindValue(answer.checkedMs);
     query.addBindValue(answer.responseMs);
+    query.addBindValue(QUuid::createUuid().toString(QUuid::WithoutBraces));
     if (!run(query, "adding an answer"))
         return -1;
     return query.lastInsertId().toLongLong();

@@ -14,7 +14,7 @@ class QSqlQuery;
 class HistoryFixture
 {
 public:
-    // One test as the writer records it; a test with finished false keeps its end columns NULL.
+    // One test as the writer records it; a test with finished false has no end.
     struct Test
     {
         QString childName;
@@ -77,7 +77,8 @@ public:
 private:
     QString m_connection;
     QString m_path;
-    // Prepared once: a generated history of a million answers is mostly these two statements.
+    // Prepared once: a generated history of a million answers is mostly these statements.
     std::unique_ptr<QSqlQuery> m_insertTest;
+    std::unique_ptr<QSqlQuery> m_insertEnd;
     std::unique_ptr<QSqlQuery> m_insertAnswer;
 };

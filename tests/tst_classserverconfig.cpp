@@ -1,9 +1,14 @@
+#include "history/AnswerHistory.h"
+#include "history/ClassDelivery.h"
 #include "history/ClassServerConfig.h"
 
 #include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimeZone>
 
 // The class server's settings file as an administrator writes it: what makes it usable, and a
 // problem told in one sentence that names the file and never the password.
@@ -19,6 +24,8 @@ private slots:
     void problems();
     void connectOptions_data();
     void connectOptions();
+    void deliveryWithSettingsThatCannotBeUsed_data();
+    void deliveryWithSettingsThatCannotBeUsed();
 
 private:
     QString write(const QString &name, const QByteArray &text);
@@ -154,6 +161,59 @@ void TestClassServerConfig::connectOptions()
         write(QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-') + ".conf", text));
     QVERIFY2(config.usable(), qPrintable(config.problem()));
     QCOMPARE(config.connectOptions(), options);
+}
+
+void TestClassServerConfig::deliveryWithSettingsThatCannotBeUsed_data()
+{
+    QTest::addColumn<QByteArray>("text"); // empty: no settings file
+    QTest::addColumn<int>("messages");
+    QTest::addColumn<int>("waiting");
+
+    QTest::newRow("no class server") << QByteArray() << 0 << 0;
+    QTest::newRow("settings that cannot be used")
+        << QByteArray("[ClassServer]\nHost=h\n") << 1 << 3;
+}
+
+void TestClassServerConfig::deliveryWithSettingsThatCannotBeUsed()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(int, messages);
+    QFETCH(int, waiting);
+    const QString name = QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-');
+    const QString configPath = m_folder.filePath(name + QStringLiteral(".conf"));
+    if (!text.isEmpty())
+        write(name + QStringLiteral(".conf"), text);
+    const QString historyPath = m_folder.filePath(name + QStringLiteral(".sqlite"));
+    AnswerHistory history(historyPath);
+    QStringList told;
+    ClassDelivery delivery(history, configPath,
+                           [&told](const QString &message) { told.append(message); });
+    QVERIFY(!delivery.courier());
+    delivery.start();
+    // Told when the program starts, once, and not again at each record.
+    QCOMPARE(told.size(), messages);
+    if (messages > 0)
+        QVERIFY2(told.first().contains(configPath), qPrintable(told.first()));
+    QVERIFY2(history.open(), qPrintable(history.errorText()));
+    const QDateTime now(QDate(2026, 12, 12), QTime(9, 0), QTimeZone(3600));
+    const std::optional<qint64> test =
+        history.startTest({QStringLiteral("Ann"), QStringLiteral("Addition"), now, 1});
+    QVERIFY(test);
+    QVERIFY(history.recordAnswer(*test, {1, "1", "+", "1", "2", 2.0, true, now, now, 100}));
+    QVERIFY(history.finishTest(*test, {now, 1, 1, 0, 100.0, QStringLiteral("0"), 0.0}));
+    QCOMPARE(told.size(), messages);
+    // What was recorded waits for settings that work, when a class server was asked for.
+    int count = -1;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(historyPath);
+        QVERIFY(db.open());
+        QSqlQuery query(db);
+        QVERIFY(query.exec(QStringLiteral("SELECT count(*) FROM outbox")) && query.next());
+        count = query.value(0).toInt();
+    }
+    QSqlDatabase::removeDatabase(name);
+    QCOMPARE(count, waiting);
 }
 
 QTEST_GUILESS_MAIN(TestClassServerConfig)

@@ -9,6 +9,7 @@
 #include "platform/QtUrlOpener.h"
 #include "platform/SystemClock.h"
 #include "platform/SystemRandom.h"
+#include "platform/Translations.h"
 #include "platform/WindowStyle.h"
 #include "practice/MathForm.h"
 #include "settings/SettingsStore.h"
@@ -20,19 +21,23 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QLocale>
 #include <QTimer>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ZizodAved"));
+    // The desktop's language, before any text is made; the log stays in English whatever it is.
+    const Translations translations(QStringLiteral("zizodaved"), QLocale::system().uiLanguages());
     QApplication::setApplicationVersion(Version::text());
 
     // --help and --version answer and end the program before any window; it has no options of
     // its own.
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Bexo's Math: arithmetic practice for children, one sum at a time."));
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "main", "Bexo's Math: arithmetic practice for children, one sum at a "
+                "time."));
     parser.addHelpOption();
     parser.addVersionOption();
     parser.process(app);

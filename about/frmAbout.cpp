@@ -48,7 +48,7 @@ frmAbout::~frmAbout() = default;
 
 void frmAbout::Form_Load()
 {
-    m_ui->lblVersion->setText(QStringLiteral("Version ") + Version::text());
+    m_ui->lblVersion->setText(tr("Version %1").arg(Version::text()));
     m_sounds.play(QStringLiteral("ricochet.wav"));
 }
 

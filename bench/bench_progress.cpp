@@ -70,7 +70,7 @@ struct BenchPlatform
         settings.setValue(QStringLiteral("Choices/View"), 0);
         settings.sync();
         platform = std::make_unique<ProgressPlatform>(
-            ProgressPlatform{dialogs, clock, saveDialog, printDialog, path});
+            ProgressPlatform{dialogs, clock, saveDialog, printDialog, path, QString()});
     }
     SilentDialogs dialogs;
     SystemWallClock clock;

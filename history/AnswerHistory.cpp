@@ -2,6 +2,7 @@
 
 #include "domain/ChildKey.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -237,10 +238,12 @@ bool AnswerHistory::setUp()
 {
     const QString folder = QFileInfo(m_filePath).absolutePath();
     if (!makePrivateFolder(folder))
-        return fail(QStringLiteral("the folder %1 cannot be created").arg(folder));
+        return fail(QCoreApplication::translate("AnswerHistory", "the folder %1 cannot be created")
+                        .arg(folder));
     keepToOwner(folder);
     if (QFileInfo(m_filePath).isDir())
-        return fail(QStringLiteral("a folder is in the file's place"));
+        return fail(
+            QCoreApplication::translate("AnswerHistory", "a folder is in the file's place"));
     // A new file is made readable by the owner alone before SQLite opens it; SQLite gives its
     // write-ahead log and shared memory files the database file's permissions. An empty file is
     // an empty database to SQLite. Another copy making it at the same moment is no failure.
@@ -277,7 +280,8 @@ bool AnswerHistory::setUp()
         QThread::msleep(5);
     }
     if (pragma.value(0).toString() != QLatin1String("wal"))
-        return fail(QStringLiteral("it cannot be switched to write-ahead logging"));
+        return fail(QCoreApplication::translate("AnswerHistory",
+                                                "it cannot be switched to write-ahead logging"));
     pragma.finish();
     // NORMAL: a commit is written to the write-ahead log before the call returns, so a program
     // killed at any moment loses nothing it recorded, and the file stays whole even through a power
@@ -368,22 +372,27 @@ std::optional<int> AnswerHistory::understoodVersion()
     }
     const int fileVersion = query.value(0).toInt();
     if (fileVersion > HistorySchema::version) {
-        fail(QStringLiteral("it was made by a newer version of the program (schema version %1, "
-                            "this one knows up to %2); it is left as it is")
+        fail(QCoreApplication::translate(
+                 "AnswerHistory",
+                 "it was made by a newer version of the program (schema version %1, "
+                 "this one knows up to %2); it is left as it is")
                  .arg(fileVersion)
                  .arg(HistorySchema::version));
         return std::nullopt;
     }
     if (fileVersion < 0) {
-        fail(QStringLiteral("its schema version %1 is not one this program made; it is left as it "
-                            "is")
+        fail(QCoreApplication::translate(
+                 "AnswerHistory",
+                 "its schema version %1 is not one this program made; it is left as it "
+                 "is")
                  .arg(fileVersion));
         return std::nullopt;
     }
     // Another program's database may carry any version number: its tables and columns must be
     // the ones that version has, or nothing in it is touched.
     if (query.value(1).toString() != columnsOfEachVersion().value(fileVersion)) {
-        fail(QStringLiteral("it holds tables this program did not make; it is left as it is"));
+        fail(QCoreApplication::translate(
+            "AnswerHistory", "it holds tables this program did not make; it is left as it is"));
         return std::nullopt;
     }
     return fileVersion;
@@ -407,11 +416,11 @@ bool AnswerHistory::isOpen() const
 std::optional<qint64> AnswerHistory::startTest(const TestStarted &test)
 {
     if (!isOpen()) {
-        fail(QStringLiteral("it is not open"));
+        fail(QCoreApplication::translate("AnswerHistory", "it is not open"));
         return std::nullopt;
     }
     if (!test.startedAt.isValid()) {
-        fail(QStringLiteral("a test needs the time it started"));
+        fail(QCoreApplication::translate("AnswerHistory", "a test needs the time it started"));
         return std::nullopt;
     }
     QSqlQuery &query = *m_insertTest;
@@ -433,9 +442,10 @@ std::optional<qint64> AnswerHistory::startTest(const TestStarted &test)
 bool AnswerHistory::recordAnswer(qint64 testId, const AnswerJudged &answer)
 {
     if (!isOpen())
-        return fail(QStringLiteral("it is not open"));
+        return fail(QCoreApplication::translate("AnswerHistory", "it is not open"));
     if (!answer.shownAt.isValid() || !answer.checkedAt.isValid())
-        return fail(QStringLiteral("an answer needs the times it was shown and checked"));
+        return fail(QCoreApplication::translate(
+            "AnswerHistory", "an answer needs the times it was shown and checked"));
     QSqlQuery &query = *m_insertAnswer;
     query.bindValue(0, testId);
     query.bindValue(1, answer.problemNumber);
@@ -460,9 +470,9 @@ bool AnswerHistory::recordAnswer(qint64 testId, const AnswerJudged &answer)
 bool AnswerHistory::finishTest(qint64 testId, const TestFinished &result)
 {
     if (!isOpen())
-        return fail(QStringLiteral("it is not open"));
+        return fail(QCoreApplication::translate("AnswerHistory", "it is not open"));
     if (!result.endedAt.isValid())
-        return fail(QStringLiteral("a test needs the time it ended"));
+        return fail(QCoreApplication::translate("AnswerHistory", "a test needs the time it ended"));
     QSqlQuery &query = *m_finishTest;
     query.bindValue(0, text(m_machine));
     query.bindValue(1, HistorySchema::isoText(result.endedAt));
@@ -477,7 +487,9 @@ bool AnswerHistory::finishTest(qint64 testId, const TestFinished &result)
     if (!execute(query))
         return false;
     if (query.numRowsAffected() != 1)
-        return fail(QStringLiteral("there is no unfinished test %1 in it").arg(testId));
+        return fail(
+            QCoreApplication::translate("AnswerHistory", "there is no unfinished test %1 in it")
+                .arg(testId));
     recorded();
     return true;
 }
@@ -535,8 +547,9 @@ bool AnswerHistory::execute(QSqlQuery &query)
 bool AnswerHistory::fail(const QString &what)
 {
     m_reason = what;
-    m_error = QStringLiteral("The answer history %1 cannot be used: %2.")
-                  .arg(QDir::toNativeSeparators(m_filePath), what);
+    m_error =
+        QCoreApplication::translate("AnswerHistory", "The answer history %1 cannot be used: %2.")
+            .arg(QDir::toNativeSeparators(m_filePath), what);
     return false;
 }
 

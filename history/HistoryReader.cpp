@@ -4,14 +4,18 @@
 
 #include <QAtomicInt>
 #include <QCollator>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 namespace {
 
@@ -77,42 +81,105 @@ const char *sqlOf(HistoryReader::Query query, int version)
     return childrenSql;
 }
 
-TestRecord testFrom(const QSqlQuery &query)
+// A whole number stored as one, within lowest..highest; nothing for any other value (NULL, a
+// text, a fraction, a number beyond the limits), which toInt() would have turned into a number.
+std::optional<qint64> whole(const QVariant &value, qint64 lowest, qint64 highest)
+{
+    if (value.isNull())
+        return std::nullopt;
+    if (value.typeId() == QMetaType::Double) {
+        const double number = value.toDouble();
+        if (!(number >= double(lowest) && number <= double(highest)) ||
+            number != std::floor(number))
+            return std::nullopt;
+        return qint64(number);
+    }
+    bool ok = false;
+    const qint64 number = value.toLongLong(&ok);
+    if (!ok || number < lowest || number > highest)
+        return std::nullopt;
+    return number;
+}
+
+// A finite number; nothing for NULL, a text, infinity or NaN.
+std::optional<double> finite(const QVariant &value)
+{
+    bool ok = false;
+    const double number = value.isNull() ? 0.0 : value.toDouble(&ok);
+    if (!ok || !std::isfinite(number))
+        return std::nullopt;
+    return number;
+}
+
+std::optional<qint64> instant(const QVariant &value)
+{
+    return whole(value, HistoryLimits::earliestMs, HistoryLimits::latestMs);
+}
+
+std::optional<int> count(const QVariant &value, qint64 lowest = 0)
+{
+    const std::optional<qint64> number = whole(value, lowest, HistoryLimits::largestCount);
+    return number ? std::optional<int>(int(*number)) : std::nullopt;
+}
+
+// The test, or nothing when a value in it is impossible.
+std::optional<TestRecord> testFrom(const QSqlQuery &query)
 {
     TestRecord test;
     test.id = query.value(0).toLongLong();
     test.childName = query.value(1).toString();
     test.mode = query.value(2).toString();
     test.startedAt = query.value(3).toString();
-    test.startedMs = query.value(4).toLongLong();
-    test.problemsPlanned = query.value(5).toInt();
+    const std::optional<qint64> started = instant(query.value(4));
+    // A count edited to 0 or less by hand is planned as it was read.
+    const std::optional<int> planned = count(query.value(5), HistoryLimits::smallestCount);
+    if (!started || !planned)
+        return std::nullopt;
+    test.startedMs = *started;
+    test.problemsPlanned = *planned;
     test.finished = !query.value(6).isNull();
     if (test.finished) {
         test.endedAt = query.value(6).toString();
-        test.endedMs = query.value(7).toLongLong();
-        test.problemsAnswered = query.value(8).toInt();
-        test.right = query.value(9).toInt();
-        test.wrong = query.value(10).toInt();
-        test.percentage = query.value(11).toDouble();
+        const std::optional<qint64> ended = instant(query.value(7));
+        const std::optional<int> answered = count(query.value(8));
+        const std::optional<int> right = count(query.value(9));
+        const std::optional<int> wrong = count(query.value(10));
+        const std::optional<double> percentage = finite(query.value(11));
+        const std::optional<double> elapsed = finite(query.value(13));
+        if (!ended || !answered || !right || !wrong || !percentage || !elapsed)
+            return std::nullopt;
+        test.endedMs = *ended;
+        test.problemsAnswered = *answered;
+        test.right = *right;
+        test.wrong = *wrong;
+        test.percentage = *percentage;
         test.timeTaken = query.value(12).toString();
-        test.elapsedSeconds = query.value(13).toDouble();
+        test.elapsedSeconds = *elapsed;
     }
     return test;
 }
 
-AnswerRecord answerFrom(const QSqlQuery &query, bool withTimes)
+// The answer, or nothing when a value in it is impossible.
+std::optional<AnswerRecord> answerFrom(const QSqlQuery &query, bool withTimes)
 {
     AnswerRecord answer;
     answer.testId = query.value(0).toLongLong();
-    answer.problemNumber = query.value(1).toInt();
+    const std::optional<int> problem = count(query.value(1));
+    const std::optional<double> expected = finite(query.value(6));
+    const std::optional<qint64> checked = instant(query.value(8));
+    const std::optional<qint64> response =
+        whole(query.value(9), 0, HistoryLimits::longestResponseMs);
+    if (!problem || !expected || !checked || !response)
+        return std::nullopt;
+    answer.problemNumber = *problem;
     answer.operand1 = query.value(2).toString();
     answer.sign = query.value(3).toString();
     answer.operand2 = query.value(4).toString();
     answer.typed = query.value(5).toString();
-    answer.expected = query.value(6).toDouble();
+    answer.expected = *expected;
     answer.correct = query.value(7).toInt() != 0;
-    answer.checkedMs = query.value(8).toLongLong();
-    answer.responseMs = query.value(9).toLongLong();
+    answer.checkedMs = *checked;
+    answer.responseMs = *response;
     if (withTimes) {
         answer.shownAt = query.value(10).toString();
         answer.checkedAt = query.value(11).toString();
@@ -136,15 +203,15 @@ bool HistoryReader::open()
     const QFileInfo file(m_path);
     if (!file.exists()) {
         m_state = State::NoHistory;
-        m_problem = QStringLiteral("No answers recorded yet.");
+        m_problem = QCoreApplication::translate("HistoryReader", "No answers recorded yet.");
         return false;
     }
     if (file.isDir()) {
-        fail(QStringLiteral("it is a folder"));
+        fail(QCoreApplication::translate("HistoryReader", "it is a folder"));
         return false;
     }
     if (!file.isReadable()) {
-        fail(QStringLiteral("permission denied"));
+        fail(QCoreApplication::translate("HistoryReader", "permission denied"));
         return false;
     }
 
@@ -169,8 +236,9 @@ bool HistoryReader::open()
         return false;
     }
     if (version > HistorySchema::version) {
-        fail(QStringLiteral("it was written by a newer version of Bexo's Math (history version "
-                            "%1; this program reads version %2)")
+        fail(QCoreApplication::translate("HistoryReader",
+                                         "it was written by a newer version of Bexo's Math "
+                                         "(history version %1; this program reads version %2)")
                  .arg(version)
                  .arg(HistorySchema::version));
         return false;
@@ -180,7 +248,7 @@ bool HistoryReader::open()
     if (version < 1) {
         close();
         m_state = State::NoHistory;
-        m_problem = QStringLiteral("No answers recorded yet.");
+        m_problem = QCoreApplication::translate("HistoryReader", "No answers recorded yet.");
         return false;
     }
     m_version = version;
@@ -206,8 +274,9 @@ void HistoryReader::fail(const QString &reason)
         QSqlDatabase::removeDatabase(m_connection);
     }
     m_state = State::Failed;
-    m_problem = QStringLiteral("The answer history %1 cannot be read: %2.")
-                    .arg(QDir::toNativeSeparators(m_path), reason);
+    m_problem =
+        QCoreApplication::translate("HistoryReader", "The answer history %1 cannot be read: %2.")
+            .arg(QDir::toNativeSeparators(m_path), reason);
 }
 
 std::optional<qint64> HistoryReader::dataVersion() const
@@ -255,6 +324,7 @@ std::optional<ChildHistory> HistoryReader::history(const QString &childKey, qint
     if (m_state != State::Ready)
         return std::nullopt;
     ChildHistory result;
+    QSet<qint64> leftOut; // the tests left out, whose answers go with them
     QString error;
     {
         QSqlDatabase database = QSqlDatabase::database(m_connection, false);
@@ -267,8 +337,13 @@ std::optional<ChildHistory> HistoryReader::history(const QString &childKey, qint
         tests.addBindValue(childKey);
         tests.addBindValue(fromMs);
         if (tests.exec()) {
-            while (tests.next())
-                result.tests.append(testFrom(tests));
+            while (tests.next()) {
+                if (const std::optional<TestRecord> test = testFrom(tests))
+                    result.tests.append(*test);
+                else
+                    leftOut.insert(tests.value(0).toLongLong());
+            }
+            result.testsLeftOut = int(leftOut.size());
         } else {
             error = tests.lastError().text();
         }
@@ -279,8 +354,13 @@ std::optional<ChildHistory> HistoryReader::history(const QString &childKey, qint
         answers.addBindValue(childKey);
         answers.addBindValue(fromMs);
         if (error.isEmpty() && answers.exec()) {
-            while (answers.next())
-                result.answers.append(answerFrom(answers, withTimes));
+            while (answers.next()) {
+                const std::optional<AnswerRecord> answer = answerFrom(answers, withTimes);
+                if (answer && !leftOut.contains(answer->testId))
+                    result.answers.append(*answer);
+                else
+                    ++result.answersLeftOut;
+            }
         } else if (error.isEmpty()) {
             error = answers.lastError().text();
         }

@@ -6,6 +6,21 @@
 
 // Rows of the answer history as the progress program reads them.
 
+// What the practice program can have written. A row with a value outside these limits comes from
+// a damaged or hand-made file: the reader leaves it out rather than show or compute with it.
+namespace HistoryLimits {
+// Instants, in milliseconds since 1970 UTC: from 1970 to the end of the year 9999, which keeps
+// every difference of two of them far from overflowing.
+inline constexpr qint64 earliestMs = 0;
+inline constexpr qint64 latestMs = 253402300799999;
+// The practice program counts problems, right and wrong answers in 16 bits.
+inline constexpr qint64 largestCount = 32767;
+inline constexpr qint64 smallestCount = -32768;
+// From a problem shown to its answer checked: never negative, and no program stays open on one
+// problem for more than 30 days.
+inline constexpr qint64 longestResponseMs = 30LL * 24 * 60 * 60 * 1000;
+} // namespace HistoryLimits
+
 // One child: every spelling whose case-folded, trimmed form is key.
 struct ChildEntry
 {
@@ -55,4 +70,7 @@ struct ChildHistory
 {
     QList<TestRecord> tests; // oldest first
     QList<AnswerRecord> answers;
+    // Rows left out for a value outside HistoryLimits; the answers of a test left out count here.
+    int testsLeftOut = 0;
+    int answersLeftOut = 0;
 };

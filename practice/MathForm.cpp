@@ -153,7 +153,7 @@ void MathForm::StartTest()
     m_problemCount =
         Conversions::toInt16(numericValue(stored(m_store, SetupKeys::numberOfProblems)));
     m_userName = Records::userName(
-        m_platform.dialogs.input(QStringLiteral("Please Enter Your Name:"), title, m_userName));
+        m_platform.dialogs.input(tr("Please Enter Your Name:"), title, m_userName));
     emit userNameChanged(m_userName);
     // A prompt answered before it was ever drawn left no time to build them.
     buildControls();
@@ -168,7 +168,7 @@ void MathForm::StartTest()
     writeLog(Records::testStart(date, time, m_userName));
     writeLog(Records::currentMode(modeName));
     m_history.testStarted({m_userName, modeName, m_platform.clock.now(), m_problemCount});
-    setWindowTitle(title + QStringLiteral(" - Current User: ") + m_userName);
+    setWindowTitle(tr("%1 - Current User: %2").arg(title, m_userName));
     NextProblem(modeName);
 }
 
@@ -179,8 +179,9 @@ void MathForm::NextProblem(QString &ProblemType)
         return;
     }
     ++m_problemNumber;
-    m_ui->ProblemFrame->setTitle(QStringLiteral("Problem Number ") + decimalText(m_problemNumber) +
-                                 QStringLiteral(" Of ") + decimalText(m_problemCount));
+    m_ui->ProblemFrame->setTitle(
+        tr("Problem Number %1 Of %2")
+            .arg(decimalText(m_problemNumber), decimalText(m_problemCount)));
     // An unknown sign poses nothing new: the operands stay as they are.
     if (const auto operands = ProblemGenerator::draw(ProblemType, m_store, m_platform.random)) {
         m_ui->Number1->setText(decimalText(operands->first));
@@ -188,8 +189,9 @@ void MathForm::NextProblem(QString &ProblemType)
     }
     // The answer box keeps the focus from one problem to the next, so it is the box that tells a
     // screen reader what the new problem is.
-    m_ui->TheAnswer->setAccessibleName(QStringLiteral("Your answer to ") + m_ui->Number1->text() +
-                                       u' ' + m_ui->Sign->text() + u' ' + m_ui->Number2->text());
+    m_ui->TheAnswer->setAccessibleName(
+        tr("Your answer to %1 %2 %3")
+            .arg(m_ui->Number1->text(), m_ui->Sign->text(), m_ui->Number2->text()));
     m_ui->TheAnswer->clear();
     m_ui->Check->setEnabled(true);
     m_history.problemShown(m_platform.clock.now(), m_platform.clock.monotonicMs());
@@ -199,7 +201,7 @@ void MathForm::Check_Click()
 {
     const QString typed = m_ui->TheAnswer->text();
     if (withoutSpaces(typed).isEmpty()) {
-        m_platform.dialogs.message(QStringLiteral("Please Enter An Answer!"), MessageButtons::Ok,
+        m_platform.dialogs.message(tr("Please Enter An Answer!"), MessageButtons::Ok,
                                    MessageIcon::Exclamation, title);
         m_ui->TheAnswer->setFocus();
         return;
@@ -274,8 +276,9 @@ void MathForm::FinishTest()
                             .elapsedSeconds = elapsed});
 
     const MessageAnswer again = m_platform.dialogs.message(
-        Records::resultsMessage(m_problemNumber, phrase, right, wrong, percent),
-        MessageButtons::YesNo, MessageIcon::Information, title + QStringLiteral(" Results"));
+        Records::resultsMessage(m_problemNumber, Scoring::shownTimePhrase(elapsed), right, wrong,
+                                percent),
+        MessageButtons::YesNo, MessageIcon::Information, tr("%1 Results").arg(title));
     if (again == MessageAnswer::Yes) {
         StartTest();
         return;
@@ -366,9 +369,9 @@ void MathForm::ViewLog_Click()
     m_platform.processes.start(editorProgram(), {path}, [self, path](bool opened) {
         if (!opened && self && !self->m_unloaded) {
             self->m_platform.dialogs.message(
-                QStringLiteral("The Log File Could Not Be Opened In A Text Editor.\r\n\r\n"
-                               "It Is Kept In:\r\n") +
-                    path,
+                tr("The Log File Could Not Be Opened In A Text Editor.\r\n\r\n"
+                   "It Is Kept In:\r\n%1")
+                    .arg(path),
                 MessageButtons::Ok, MessageIcon::Exclamation, title);
         }
     });
@@ -378,9 +381,9 @@ void MathForm::ViewLog_Click()
 void MathForm::logLost(const QString &path)
 {
     m_platform.dialogs.message(
-        QStringLiteral("The Log File Could Not Be Written.\r\n\r\nPractice Goes On, But Its "
-                       "Records Are Lost.\r\n\r\nThe Log Is Kept In:\r\n") +
-            path,
+        tr("The Log File Could Not Be Written.\r\n\r\nPractice Goes On, But Its Records Are "
+           "Lost.\r\n\r\nThe Log Is Kept In:\r\n%1")
+            .arg(path),
         MessageButtons::Ok, MessageIcon::Exclamation, title);
 }
 
@@ -396,9 +399,10 @@ void MathForm::historyLost(const QString &path, const QString &reason)
         why.prepend(QStringLiteral("\r\n\r\n"));
     }
     m_platform.dialogs.message(
-        QStringLiteral("The Answer History Could Not Be Written.\r\n\r\nPractice Goes On, And "
-                       "The Log Keeps Every Answer.\r\n\r\nThe History Is Kept In:\r\n") +
-            path + why,
+        tr("The Answer History Could Not Be Written.\r\n\r\nPractice Goes On, And The Log "
+           "Keeps Every Answer.\r\n\r\nThe History Is Kept In:\r\n%1")
+                .arg(path) +
+            why,
         MessageButtons::Ok, MessageIcon::Exclamation, title);
 }
 

@@ -2,6 +2,8 @@
 
 #include "platform/Conversions.h"
 
+#include <QCoreApplication>
+
 using Conversions::decimalText;
 
 namespace Records {
@@ -110,17 +112,22 @@ QString shutdown(const QString &dateText, const QString &timeText)
 QString wrongAnswerMessage(const QString &typed, const QString &number1, const QString &sign,
                            const QString &number2, double expected)
 {
-    return QStringLiteral("The Answer ") + typed + QStringLiteral(" Is Not Correct!") + crlf +
-           crlf + problemText(number1, sign, number2) + decimalText(expected);
+    return QCoreApplication::translate("Records", "The Answer %1 Is Not Correct!").arg(typed) +
+           crlf + crlf + problemText(number1, sign, number2) + decimalText(expected);
 }
 
 QString resultsMessage(int problemNumber, const QString &timePhrase, const QString &right,
                        const QString &wrong, double percentCorrect)
 {
-    return QStringLiteral("You Finished ") + decimalText(problemNumber) +
-           QStringLiteral(" Problems In ") + timePhrase + crlf + crlf + QStringLiteral("You Got ") +
-           scoreText(right, wrong) + crlf + percentageText(percentCorrect) + crlf + crlf + crlf +
-           QStringLiteral("Try Again?");
+    return QCoreApplication::translate("Records", "You Finished %1 Problems In %2")
+               .arg(decimalText(problemNumber), timePhrase) +
+           crlf + crlf +
+           QCoreApplication::translate("Records", "You Got %1 Problem(s) Correct and %2 Wrong.")
+               .arg(right, wrong) +
+           crlf +
+           QCoreApplication::translate("Records", "That Comes Out To %1% Correct.")
+               .arg(decimalText(percentCorrect)) +
+           crlf + crlf + crlf + QCoreApplication::translate("Records", "Try Again?");
 }
 
 } // namespace Records

@@ -3,7 +3,8 @@
 #include <QString>
 
 // The texts of the activity log records and message boxes the practice window writes. A record
-// that begins with CR LF shows in the file as an empty line before it.
+// that begins with CR LF shows in the file as an empty line before it. Records are a file format
+// and stay in English in every language; the messages are shown in the program's language.
 namespace Records {
 
 // The name typed at the name prompt, made fit to stand in a record: every run of line breaks
@@ -25,7 +26,7 @@ QString shutdown(const QString &dateText, const QString &timeText);
 // The message shown after a wrong answer.
 QString wrongAnswerMessage(const QString &typed, const QString &number1, const QString &sign,
                            const QString &number2, double expected);
-// The results box's text at the end of a test.
+// The results box's text at the end of a test; timePhrase as Scoring::shownTimePhrase gives it.
 QString resultsMessage(int problemNumber, const QString &timePhrase, const QString &right,
                        const QString &wrong, double percentCorrect);
 

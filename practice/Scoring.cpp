@@ -3,6 +3,8 @@
 #include "domain/Modes.h"
 #include "platform/Conversions.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 using Conversions::decimalText;
@@ -10,8 +12,26 @@ using Conversions::decimalText;
 namespace Scoring {
 
 namespace {
+
 constexpr float secondsPerDay = 86400.0f;
+
+// The phrase's two forms, in English as the log and the history keep them; the results box shows
+// them translated.
+constexpr const char *minutesAndSeconds =
+    QT_TRANSLATE_NOOP("Scoring", "%1 Minute(s) and %2 Second(s).");
+constexpr const char *secondsOnly = QT_TRANSLATE_NOOP("Scoring", "%1 Second(s).");
+
+QString phrase(float elapsed, QString (*wording)(const char *pattern))
+{
+    const long rounded = std::lrint(double(elapsed));
+    if (elapsed > 60.0f) {
+        return wording(minutesAndSeconds)
+            .arg(decimalText(double(rounded / 60)), decimalText(double(rounded % 60)));
+    }
+    return wording(secondsOnly).arg(decimalText(double(rounded)));
 }
+
+} // namespace
 
 Expected expectedAnswer(QStringView sign, double first, double second)
 {
@@ -40,12 +60,14 @@ float elapsedSeconds(float startSeconds, float endSeconds)
 
 QString timePhrase(float elapsed)
 {
-    const long rounded = std::lrint(double(elapsed));
-    if (elapsed > 60.0f) {
-        return decimalText(double(rounded / 60)) + QStringLiteral(" Minute(s) and ") +
-               decimalText(double(rounded % 60)) + QStringLiteral(" Second(s).");
-    }
-    return decimalText(double(rounded)) + QStringLiteral(" Second(s).");
+    return phrase(elapsed, [](const char *pattern) { return QString::fromLatin1(pattern); });
+}
+
+QString shownTimePhrase(float elapsed)
+{
+    return phrase(elapsed, [](const char *pattern) {
+        return QCoreApplication::translate("Scoring", pattern);
+    });
 }
 
 double percentCorrect(double right, int problemNumber)

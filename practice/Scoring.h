@@ -20,8 +20,11 @@ Expected expectedAnswer(QStringView sign, double first, double second);
 float elapsedSeconds(float startSeconds, float endSeconds);
 
 // "45 Second(s)." or "2 Minute(s) and 6 Second(s)." for the elapsed seconds, rounded to whole
-// seconds with halves to even; minutes are shown only above 60 seconds.
+// seconds with halves to even; minutes are shown only above 60 seconds. In English, as the log
+// and the answer history keep it.
 QString timePhrase(float elapsed);
+// The same phrase in the program's language, for the results box.
+QString shownTimePhrase(float elapsed);
 
 // Right answers as a percentage of the problems posed, unrounded; 0 without a right answer.
 double percentCorrect(double right, int problemNumber);

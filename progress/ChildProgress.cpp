@@ -3,6 +3,7 @@
 #include "domain/Modes.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <algorithm>
 
@@ -17,15 +18,23 @@ qsizetype modeOrder(const QString &mode)
 
 } // namespace
 
-ChildProgress::ChildProgress(const ChildHistory &history) : m_answers(history.answers)
+ChildProgress::ChildProgress(const ChildHistory &history, std::optional<int> timesTableLevel)
+    : m_answers(history.answers)
 {
-    // Response times and right answers per test, from one pass over the answers.
+    // Response times, right answers and restarts per test, from one pass over the answers in
+    // the order they were checked.
     QHash<qint64, QList<double>> seconds;
     QHash<qint64, int> rightByTest;
+    QHash<qint64, int> lastProblem;
+    QSet<qint64> restarted;
     for (const AnswerRecord &answer : history.answers) {
         seconds[answer.testId].append(double(answer.responseMs) / 1000.0);
         if (answer.correct)
             ++rightByTest[answer.testId];
+        const auto last = lastProblem.constFind(answer.testId);
+        if (last != lastProblem.cend() && answer.problemNumber <= *last)
+            restarted.insert(answer.testId);
+        lastProblem.insert(answer.testId, answer.problemNumber);
     }
 
     m_tests.reserve(history.tests.size());
@@ -36,18 +45,13 @@ ChildProgress::ChildProgress(const ChildHistory &history) : m_answers(history.an
         row.test = test;
         const QList<double> times = seconds.value(test.id);
         row.medianSeconds = median(times);
-        if (test.finished) {
-            row.answered = test.problemsAnswered;
-            row.right = test.right;
-            row.wrong = test.wrong;
-            row.percentage = test.percentage;
-        } else {
-            row.answered = int(times.size());
-            row.right = rightByTest.value(test.id);
-            row.wrong = row.answered - row.right;
-            if (row.answered > 0)
-                row.percentage = 100.0 * row.right / row.answered;
-        }
+        row.answered = int(times.size());
+        row.right = rightByTest.value(test.id);
+        row.wrong = row.answered - row.right;
+        // A test without answers has no percentage, so it stays out of the trends too.
+        if (row.answered > 0)
+            row.percentage = 100.0 * row.right / row.answered;
+        row.restarted = restarted.contains(test.id);
         m_rowOfTest.insert(test.id, m_tests.size());
         m_tests.append(row);
 
@@ -81,7 +85,7 @@ ChildProgress::ChildProgress(const ChildHistory &history) : m_answers(history.an
             m_trends.append(trend);
     }
 
-    m_factGrids = FactGrid::fromAnswers(history.answers);
+    m_factGrids = FactGrid::fromAnswers(history.answers, timesTableLevel);
 }
 
 std::optional<double> ChildProgress::median(QList<double> values)

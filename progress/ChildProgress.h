@@ -14,16 +14,19 @@
 class ChildProgress
 {
 public:
-    // A test as the table shows it. A test that was not finished has no stored counts; its
-    // counts come from the answers it has.
+    // A test as the table shows it. Its counts are what its answers say, whatever counts were
+    // stored at its end: a test Setup restarted in the middle stored only the counts after the
+    // restart, and an unfinished one stored none.
     struct TestRow
     {
         TestRecord test;
         int answered = 0;
         int right = 0;
         int wrong = 0;
-        std::optional<double> percentage;    // none for an unfinished test without answers
+        std::optional<double> percentage;    // none without answers
         std::optional<double> medianSeconds; // none without answers
+        // Its problems were counted again from 1 part-way (Setup saved during the test).
+        bool restarted = false;
     };
     struct TrendPoint
     {
@@ -46,7 +49,10 @@ public:
     };
 
     ChildProgress() = default;
-    explicit ChildProgress(const ChildHistory &history);
+    // timesTableLevel: the times tables the settings allow, which the multiplication grid spans
+    // whole (FactGrid::fromAnswers).
+    explicit ChildProgress(const ChildHistory &history,
+                           std::optional<int> timesTableLevel = std::nullopt);
 
     // The middle value, or the mean of the two middle values; nullopt for no values.
     static std::optional<double> median(QList<double> values);

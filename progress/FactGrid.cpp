@@ -1,7 +1,9 @@
 #include "progress/FactGrid.h"
 #include "progress/FluencyText.h"
 
-#include <QDateTime>
+#include "progress/DisplayText.h"
+
+#include <QCoreApplication>
 #include <QSet>
 
 #include <algorithm>
@@ -16,15 +18,11 @@ std::optional<int> wholeNumber(const QString &text)
     return ok ? std::optional<int>(value) : std::nullopt;
 }
 
-QString seconds(qint64 ms)
-{
-    return QStringLiteral("%1 s").arg(QString::number(double(ms) / 1000.0, 'f', 1));
-}
-
 QString tryText(const FactTry &attempt)
 {
-    return (attempt.right ? QStringLiteral("right ") : QStringLiteral("wrong ")) +
-           seconds(attempt.responseMs);
+    const QString seconds = DisplayText::seconds(double(attempt.responseMs) / 1000.0);
+    return attempt.right ? QCoreApplication::translate("FactGrid", "right %1 s").arg(seconds)
+                         : QCoreApplication::translate("FactGrid", "wrong %1 s").arg(seconds);
 }
 
 } // namespace
@@ -46,7 +44,8 @@ std::optional<Fact> FactGrid::keyOf(const AnswerRecord &answer)
     return Fact::fromOperands(*kind, *first, *second);
 }
 
-QList<FactGrid> FactGrid::fromAnswers(const QList<AnswerRecord> &answers)
+QList<FactGrid> FactGrid::fromAnswers(const QList<AnswerRecord> &answers,
+                                      std::optional<int> timesTableLevel)
 {
     std::array<FactGrid, 4> grids = {FactGrid(Mode::Addition), FactGrid(Mode::Subtraction),
                                      FactGrid(Mode::Multiplication), FactGrid(Mode::Division)};
@@ -58,7 +57,10 @@ QList<FactGrid> FactGrid::fromAnswers(const QList<AnswerRecord> &answers)
     for (FactGrid &grid : grids) {
         if (grid.m_cells.isEmpty())
             continue;
-        grid.finish();
+        if (grid.m_kind == Mode::Multiplication && timesTableLevel)
+            grid.finish(0, *timesTableLevel);
+        else
+            grid.finish();
         met.append(grid);
     }
     return met;
@@ -74,11 +76,11 @@ QString FactGrid::rowTitle(Mode kind)
     switch (kind) {
     case Mode::Addition:
     case Mode::Multiplication:
-        return QStringLiteral("first number");
+        return QCoreApplication::translate("FactGrid", "first number");
     case Mode::Subtraction:
-        return QStringLiteral("number subtracted from");
+        return QCoreApplication::translate("FactGrid", "number subtracted from");
     case Mode::Division:
-        return QStringLiteral("divisor");
+        return QCoreApplication::translate("FactGrid", "divisor");
     }
     return QString();
 }
@@ -88,11 +90,11 @@ QString FactGrid::columnTitle(Mode kind)
     switch (kind) {
     case Mode::Addition:
     case Mode::Multiplication:
-        return QStringLiteral("second number");
+        return QCoreApplication::translate("FactGrid", "second number");
     case Mode::Subtraction:
-        return QStringLiteral("number subtracted");
+        return QCoreApplication::translate("FactGrid", "number subtracted");
     case Mode::Division:
-        return QStringLiteral("quotient");
+        return QCoreApplication::translate("FactGrid", "quotient");
     }
     return QString();
 }
@@ -111,10 +113,14 @@ void FactGrid::add(const Fact &fact, const AnswerRecord &answer)
         cell.lastTries.removeFirst();
 }
 
-void FactGrid::finish()
+void FactGrid::finish(int first, int last)
 {
     QSet<int> rows;
     QSet<int> columns;
+    for (int number = first; number <= last; ++number) {
+        rows.insert(number);
+        columns.insert(number);
+    }
     for (auto it = m_cells.begin(); it != m_cells.end(); ++it) {
         rows.insert(int(qint32(it.key() >> 32)));
         columns.insert(int(qint32(it.key() & 0xffffffffu)));
@@ -164,9 +170,10 @@ QString FactGrid::description(int row, int column) const
     for (const FactTry &attempt : found.lastTries)
         tries.append(tryText(attempt));
     return text +
-           QStringLiteral(", last %1 %2: ")
-               .arg(found.lastTries.size())
-               .arg(found.lastTries.size() == 1 ? QStringLiteral("try") : QStringLiteral("tries")) +
+           (found.lastTries.size() == 1
+                ? QCoreApplication::translate("FactGrid", ", last %1 try: ")
+                : QCoreApplication::translate("FactGrid", ", last %1 tries: "))
+               .arg(found.lastTries.size()) +
            tries.join(QStringLiteral(", "));
 }
 
@@ -176,14 +183,14 @@ QString FactGrid::toolTip(int row, int column) const
     QStringList lines{factText(row, column) + QStringLiteral(": ") +
                       FluencyText::name(found.state)};
     if (found.tries > found.lastTries.size())
-        lines.append(
-            QStringLiteral("%1 tries, the last %2:").arg(found.tries).arg(found.lastTries.size()));
+        lines.append(QCoreApplication::translate("FactGrid", "%1 tries, the last %2:")
+                         .arg(found.tries)
+                         .arg(found.lastTries.size()));
     for (const FactTry &attempt : found.lastTries) {
-        QString line = QDateTime::fromMSecsSinceEpoch(attempt.checkedMs)
-                           .toString(QStringLiteral("yyyy-MM-dd HH:mm")) +
-                       QStringLiteral("  ") + tryText(attempt);
+        QString line =
+            DisplayText::dateTime(attempt.checkedMs) + QStringLiteral("  ") + tryText(attempt);
         if (!attempt.right)
-            line += QStringLiteral(" (typed %1)").arg(attempt.typed);
+            line += QCoreApplication::translate("FactGrid", " (typed %1)").arg(attempt.typed);
         lines.append(line);
     }
     return lines.join(QLatin1Char('\n'));

@@ -34,8 +34,11 @@ public:
     // a division with a remainder.
     static std::optional<Fact> keyOf(const AnswerRecord &answer);
     // A grid for each kind met in the answers, in the order addition, subtraction,
-    // multiplication, division; answers in the order they were checked.
-    static QList<FactGrid> fromAnswers(const QList<AnswerRecord> &answers);
+    // multiplication, division; answers in the order they were checked. With timesTableLevel,
+    // the times tables' grid spans 0 to that level in both directions whatever was met, so a
+    // fact never tried shows as a gap.
+    static QList<FactGrid> fromAnswers(const QList<AnswerRecord> &answers,
+                                       std::optional<int> timesTableLevel = std::nullopt);
 
     static QString modeName(Mode kind);
     // What the rows and the columns count: "divisor", "quotient", ...
@@ -61,7 +64,8 @@ public:
 private:
     static quint64 packed(int row, int column);
     void add(const Fact &fact, const AnswerRecord &answer);
-    void finish();
+    // Rows and columns for every number from first to last as well as those met.
+    void finish(int first = 0, int last = -1);
 
     Mode m_kind;
     QList<int> m_rows;

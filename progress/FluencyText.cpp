@@ -1,18 +1,20 @@
 #include "progress/FluencyText.h"
 
+#include <QCoreApplication>
+
 namespace FluencyText {
 
 QString name(FactState state)
 {
     switch (state) {
     case FactState::Fluent:
-        return QStringLiteral("fluent");
+        return QCoreApplication::translate("Fluency", "fluent");
     case FactState::Learning:
-        return QStringLiteral("learning");
+        return QCoreApplication::translate("Fluency", "learning");
     case FactState::NeedsPractice:
-        return QStringLiteral("needs practice");
+        return QCoreApplication::translate("Fluency", "needs practice");
     case FactState::NotYetMet:
-        return QStringLiteral("not yet met");
+        return QCoreApplication::translate("Fluency", "not yet met");
     }
     return QString();
 }
@@ -37,16 +39,18 @@ QString explanation(FactState state)
     switch (state) {
     case FactState::Fluent:
         // The rule's own numbers, so the legend cannot drift from the rule.
-        return QStringLiteral("Fluent: right within %1 seconds in at least %2 of the last %3 tries")
+        return QCoreApplication::translate(
+                   "Fluency", "Fluent: right within %1 seconds in at least %2 of the last %3 tries")
             .arg(Fluency::quickMs / 1000)
             .arg(Fluency::quickRightNeeded)
             .arg(Fluency::triesJudged);
     case FactState::Learning:
-        return QStringLiteral("Learning: right in the last try, not yet fluent");
+        return QCoreApplication::translate("Fluency",
+                                           "Learning: right in the last try, not yet fluent");
     case FactState::NeedsPractice:
-        return QStringLiteral("Needs practice: wrong in the last try");
+        return QCoreApplication::translate("Fluency", "Needs practice: wrong in the last try");
     case FactState::NotYetMet:
-        return QStringLiteral("Not yet met");
+        return QCoreApplication::translate("Fluency", "Not yet met");
     }
     return QString();
 }

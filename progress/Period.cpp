@@ -1,5 +1,7 @@
 #include "progress/Period.h"
 
+#include <QCoreApplication>
+
 #include <limits>
 
 namespace Periods {
@@ -8,11 +10,11 @@ QString title(Period period)
 {
     switch (period) {
     case Period::Last7Days:
-        return QStringLiteral("Last 7 days");
+        return QCoreApplication::translate("Periods", "Last 7 days");
     case Period::Last30Days:
-        return QStringLiteral("Last 30 days");
+        return QCoreApplication::translate("Periods", "Last 30 days");
     case Period::All:
-        return QStringLiteral("All");
+        return QCoreApplication::translate("Periods", "All");
     }
     return QString();
 }

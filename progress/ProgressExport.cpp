@@ -4,7 +4,14 @@
 #include "progress/DisplayText.h"
 #include "progress/FluencyText.h"
 
+#include <QCoreApplication>
+
 namespace {
+
+QString translated(const char *text)
+{
+    return QCoreApplication::translate("ProgressExport", text);
+}
 
 QString number(double value)
 {
@@ -126,21 +133,33 @@ QString reportHtml(const QString &childName, const QString &periodText,
                    const ChildProgress &progress)
 {
     QString html = QStringLiteral("<html><body style=\"font-size:10pt\">\n");
-    html += QStringLiteral("<h1>Bexo's Math Progress: %1</h1>\n")
-                .arg(escaped(DisplayText::childName(childName)));
-    html += QStringLiteral("<p>Period: %1</p>\n").arg(escaped(periodText));
+    html +=
+        QStringLiteral("<h1>%1</h1>\n")
+            .arg(escaped(translated(QT_TRANSLATE_NOOP("ProgressExport", "Bexo's Math Progress: %1"))
+                             .arg(DisplayText::childName(childName))));
+    html += QStringLiteral("<p>%1</p>\n")
+                .arg(escaped(
+                    translated(QT_TRANSLATE_NOOP("ProgressExport", "Period: %1")).arg(periodText)));
 
-    html += QStringLiteral("<h2>Summary</h2>\n");
+    html += QStringLiteral("<h2>%1</h2>\n")
+                .arg(escaped(translated(QT_TRANSLATE_NOOP("ProgressExport", "Summary"))));
     if (progress.summaries().isEmpty()) {
-        html += QStringLiteral("<p>No tests in this period.</p>\n");
+        html += QStringLiteral("<p>%1</p>\n")
+                    .arg(escaped(translated(
+                        QT_TRANSLATE_NOOP("ProgressExport", "No tests in this period."))));
     } else {
         html += QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" "
                                "width=\"100%\" style=\"font-size: 8pt\">\n");
         html +=
-            tableRow({QStringLiteral("Mode"), QStringLiteral("Tests"), QStringLiteral("Answers"),
-                      QStringLiteral("Right"), QStringLiteral("Percentage right"),
-                      QStringLiteral("Median seconds per answer"), QStringLiteral("Fluent"),
-                      QStringLiteral("Learning"), QStringLiteral("Needs practice")},
+            tableRow({translated(QT_TRANSLATE_NOOP("ProgressExport", "Mode")),
+                      translated(QT_TRANSLATE_NOOP("ProgressExport", "Tests")),
+                      translated(QT_TRANSLATE_NOOP("ProgressExport", "Answers")),
+                      translated(QT_TRANSLATE_NOOP("ProgressExport", "Right")),
+                      translated(QT_TRANSLATE_NOOP("ProgressExport", "Percentage right")),
+                      translated(QT_TRANSLATE_NOOP("ProgressExport", "Median seconds per answer")),
+                      translated(QT_TRANSLATE_NOOP("ProgressExport", "Fluent")),
+                      translated(QT_TRANSLATE_NOOP("ProgressExport", "Learning")),
+                      translated(QT_TRANSLATE_NOOP("ProgressExport", "Needs practice"))},
                      "th");
         for (const ChildProgress::ModeSummary &summary : progress.summaries()) {
             int counts[3] = {0, 0, 0};
@@ -164,8 +183,9 @@ QString reportHtml(const QString &childName, const QString &periodText,
         }
         html += QStringLiteral("</table>\n");
 
-        html += QStringLiteral("<h2>Tests</h2>\n<table border=\"1\" cellspacing=\"0\" "
-                               "cellpadding=\"3\" width=\"100%\" style=\"font-size: 8pt\">\n");
+        html += QStringLiteral("<h2>%1</h2>\n<table border=\"1\" cellspacing=\"0\" "
+                               "cellpadding=\"3\" width=\"100%\" style=\"font-size: 8pt\">\n")
+                    .arg(escaped(translated(QT_TRANSLATE_NOOP("ProgressExport", "Tests"))));
         html += tableRow(DisplayText::testColumns(), "th");
         for (const ChildProgress::TestRow &row : progress.tests())
             html += tableRow(DisplayText::testCells(row), "td");
@@ -174,12 +194,16 @@ QString reportHtml(const QString &childName, const QString &periodText,
 
     if (!progress.factGrids().isEmpty()) {
         // The grids start on a page of their own, with the legend above them.
-        html +=
-            QStringLiteral("<h2 style=\"page-break-before: always\">Facts</h2>\n") + legendHtml();
+        html += QStringLiteral("<h2 style=\"page-break-before: always\">%1</h2>\n")
+                    .arg(escaped(translated(QT_TRANSLATE_NOOP("ProgressExport", "Facts")))) +
+                legendHtml();
         for (const FactGrid &grid : progress.factGrids()) {
-            html += QStringLiteral("<h3>%1</h3>\n<p>Rows: %2. Columns: %3.</p>\n")
-                        .arg(FactGrid::modeName(grid.kind()), FactGrid::rowTitle(grid.kind()),
-                             FactGrid::columnTitle(grid.kind()));
+            html += QStringLiteral("<h3>%1</h3>\n<p>%2</p>\n")
+                        .arg(escaped(DisplayText::modeName(grid.kind())),
+                             escaped(translated(QT_TRANSLATE_NOOP("ProgressExport",
+                                                                  "Rows: %1. Columns: %2."))
+                                         .arg(FactGrid::rowTitle(grid.kind()),
+                                              FactGrid::columnTitle(grid.kind()))));
             html += gridHtml(grid);
         }
     }

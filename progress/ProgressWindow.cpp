@@ -1,6 +1,8 @@
 #include "progress/ProgressWindow.h"
 #include "ui_ProgressWindow.h"
 
+#include "domain/FactRanges.h"
+#include "platform/Conversions.h"
 #include "platform/Dialogs.h"
 #include "progress/DisplayText.h"
 #include "progress/FactGridModel.h"
@@ -12,6 +14,8 @@
 #include "progress/TestsTableModel.h"
 #include "progress/TrendChart.h"
 #include "progress/WallClock.h"
+#include "settings/SettingsStore.h"
+#include "settings/SetupKeys.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -248,7 +252,7 @@ bool ProgressWindow::loadChildren()
         return false;
     }
     if (children->isEmpty()) {
-        showProblem(QStringLiteral("No answers recorded yet."));
+        showProblem(tr("No answers recorded yet."));
         return false;
     }
     // The child shown stays the same through a refresh; the first time, the remembered one.
@@ -277,8 +281,8 @@ void ProgressWindow::showProblem(const QString &text)
 {
     QString message = text;
     if (m_reader.state() == HistoryReader::State::NoHistory) {
-        message += QStringLiteral("\n\nBexo's Math keeps every answer in %1. This window fills "
-                                  "in by itself once the first answer is checked.")
+        message += tr("\n\nBexo's Math keeps every answer in %1. This window fills in by itself "
+                      "once the first answer is checked.")
                        .arg(QDir::toNativeSeparators(m_reader.path()));
     }
     m_ui->historyMessage->setText(message);
@@ -300,13 +304,27 @@ void ProgressWindow::showChild()
         showProblem(m_reader.problem());
         return;
     }
-    m_progress = ChildProgress(*history);
+    m_progress = ChildProgress(*history, timesTableLevel());
+    showLeftOut(*history);
     showTests();
     showTrends();
     showFacts();
     statusBar()->showMessage(
         tr("%1: %n test(s)", nullptr, int(m_progress.tests().size())).arg(childName()) +
         tr(", %n answer(s)", nullptr, int(m_progress.answers().size())));
+}
+
+void ProgressWindow::showLeftOut(const ChildHistory &history)
+{
+    // Rows with impossible values are neither shown nor counted; the parent is told how many.
+    const bool any = history.testsLeftOut > 0 || history.answersLeftOut > 0;
+    m_ui->leftOutNote->setVisible(any);
+    m_ui->leftOutNote->setText(
+        any ? tr("Left out: %n test(s)", nullptr, history.testsLeftOut) +
+                  tr(" and %n answer(s) with impossible values (a damaged or hand-edited "
+                     "history).",
+                     nullptr, history.answersLeftOut)
+            : QString());
 }
 
 void ProgressWindow::showTests()
@@ -347,9 +365,9 @@ void ProgressWindow::showFacts()
     m_ui->factModeChooser->clear();
     int chosen = 0;
     for (const FactGrid &grid : m_progress.factGrids()) {
-        if (FactGrid::modeName(grid.kind()) == mode)
+        if (DisplayText::modeName(grid.kind()) == mode)
             chosen = m_ui->factModeChooser->count();
-        m_ui->factModeChooser->addItem(FactGrid::modeName(grid.kind()));
+        m_ui->factModeChooser->addItem(DisplayText::modeName(grid.kind()));
     }
     m_ui->factModeChooser->setEnabled(!m_progress.factGrids().isEmpty());
     m_ui->factModeChooser->setCurrentIndex(m_progress.factGrids().isEmpty() ? -1 : chosen);
@@ -370,7 +388,7 @@ void ProgressWindow::showFactGrid(int index)
         tr("Rows: %1. Columns: %2.")
             .arg(FactGrid::rowTitle(grid.kind()), FactGrid::columnTitle(grid.kind()));
     m_ui->factAxes->setText(axes);
-    m_ui->factGrid->setAccessibleDescription(FactGrid::modeName(grid.kind()) +
+    m_ui->factGrid->setAccessibleDescription(DisplayText::modeName(grid.kind()) +
                                              QStringLiteral(". ") + axes);
     m_ui->factsStack->setCurrentWidget(m_ui->factGrid);
 }
@@ -393,6 +411,17 @@ void ProgressWindow::closeEvent(QCloseEvent *event)
     m_settings.setValue(geometrySetting, saveGeometry());
     m_settings.sync();
     QMainWindow::closeEvent(event);
+}
+
+int ProgressWindow::timesTableLevel() const
+{
+    // Read afresh each time, as the practice program reads it for every problem.
+    const RangeKey &level = Modes::info(Mode::Multiplication).high;
+    const SettingsStore practice(m_platform.practiceSettingsPath);
+    return FactRanges::operandBound(Mode::Multiplication,
+                                    Conversions::numericValue(practice.GetSetting(
+                                        SetupKeys::readSection.toString(), level.key.toString(),
+                                        level.generatorDefault.toString())));
 }
 
 qint64 ProgressWindow::periodStartMs() const
@@ -421,7 +450,8 @@ QString ProgressWindow::suggestedPath(const QString &what, const QString &suffix
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         folder = QDir::homePath();
-    const QString date = DisplayText::date(m_platform.clock.now().toMSecsSinceEpoch());
+    // ISO in every language: a date in the locale's form may hold a slash.
+    const QString date = m_platform.clock.now().toLocalTime().date().toString(Qt::ISODate);
     const QString rest = QStringLiteral(" %1 %2.%3").arg(what, date, suffix);
     // A very long name is cut short so that the whole file name still fits.
     const QString name = shortenedTo(fileNamePart(m_ui->childChooser->currentText()),
@@ -433,8 +463,7 @@ void ProgressWindow::exportCsv(bool answers)
 {
     const QString path = m_platform.saveDialog.saveFileName(
         this, answers ? tr("Export Answers as CSV") : tr("Export Tests as CSV"),
-        suggestedPath(answers ? QStringLiteral("answers") : QStringLiteral("tests"),
-                      QStringLiteral("csv")),
+        suggestedPath(answers ? tr("answers") : tr("tests"), QStringLiteral("csv")),
         tr("CSV files (*.csv)"));
     if (path.isEmpty())
         return;

@@ -50,6 +50,7 @@ private:
     // shown (the reason is on the message page).
     bool loadChildren();
     void showChild();
+    void showLeftOut(const ChildHistory &history);
     void showTests();
     void showTrends();
     void showFacts();
@@ -58,6 +59,8 @@ private:
     void historyChanged();
     void rememberChoices();
 
+    // The times tables the practice program's settings allow, up to this number.
+    int timesTableLevel() const;
     qint64 periodStartMs() const;
     QString childName() const;
     QString periodText() const;

@@ -50,7 +50,7 @@ int TestsTableModel::rowCount(const QModelIndex &parent) const
 
 int TestsTableModel::columnCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : int(DisplayText::testColumns().size());
+    return parent.isValid() ? 0 : int(m_columns.size());
 }
 
 QVariant TestsTableModel::data(const QModelIndex &index, int role) const
@@ -69,12 +69,18 @@ QVariant TestsTableModel::data(const QModelIndex &index, int role) const
             index.column() == TimeTaken)
             return QVariant(Qt::AlignLeft | Qt::AlignVCenter);
         return QVariant(Qt::AlignRight | Qt::AlignVCenter);
-    case Qt::ToolTipRole:
+    case Qt::ToolTipRole: {
+        QStringList tips;
         if (!row.test.finished)
-            return tr("Not finished: %1 of %2 problems answered")
-                .arg(row.answered)
-                .arg(row.test.problemsPlanned);
-        return QVariant();
+            tips.append(tr("Not finished: %1 of %2 problems answered")
+                            .arg(row.answered)
+                            .arg(row.test.problemsPlanned));
+        if (row.restarted)
+            tips.append(tr("Restarted: the settings were saved during this test, and its "
+                           "problems were counted again from 1; the counts are of all its "
+                           "answers"));
+        return tips.isEmpty() ? QVariant() : QVariant(tips.join(QLatin1Char('\n')));
+    }
     default:
         return QVariant();
     }
@@ -83,6 +89,6 @@ QVariant TestsTableModel::data(const QModelIndex &index, int role) const
 QVariant TestsTableModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
-        return DisplayText::testColumns().value(section);
+        return m_columns.value(section);
     return QAbstractTableModel::headerData(section, orientation, role);
 }

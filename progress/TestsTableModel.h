@@ -1,6 +1,7 @@
 #pragma once
 
 #include "progress/ChildProgress.h"
+#include "progress/DisplayText.h"
 
 #include <QAbstractTableModel>
 
@@ -25,4 +26,6 @@ public:
 private:
     QList<ChildProgress::TestRow> m_tests;
     QList<QStringList> m_cells; // the texts, worked out once per refresh
+    // The headings, in the language of the program when the model is made.
+    const QStringList m_columns = DisplayText::testColumns();
 };

@@ -1,8 +1,11 @@
 #include "progress/TrendChart.h"
 
+#include "progress/DisplayText.h"
+
 #include <QDateTime>
 #include <QDateTimeAxis>
 #include <QLineSeries>
+#include <QLocale>
 #include <QValueAxis>
 
 #include <algorithm>
@@ -22,12 +25,23 @@ QLineSeries *series(const QString &name, QChart *chart)
     return line;
 }
 
+// The mode's name in the program's language; a test recorded without a mode has none.
+QString title(const ChildProgress::Trend &trend)
+{
+    return trend.mode.isEmpty() ? QString() : DisplayText::mode(trend.mode);
+}
+
 } // namespace
 
 QChart *TrendChart::makeChart(const ChildProgress::Trend &trend, qint64 fromMs, qint64 toMs)
 {
     auto *chart = new QChart;
-    chart->setTitle(trend.mode);
+    chart->setTitle(title(trend));
+    // Numbers and dates on the axes as the rest of the window writes them.
+    if (DisplayText::localForms()) {
+        chart->setLocalizeNumbers(true);
+        chart->setLocale(QLocale());
+    }
     QFont titleFont = chart->titleFont();
     titleFont.setBold(true);
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.3);
@@ -58,14 +72,22 @@ QChart *TrendChart::makeChart(const ChildProgress::Trend &trend, qint64 fromMs, 
     qint64 first =
         trend.points.isEmpty() ? fromMs : std::min(fromMs, trend.points.front().startedMs);
     qint64 last = trend.points.isEmpty() ? toMs : std::max(toMs, trend.points.back().startedMs);
+    // Within the instants a history can hold (the reader leaves any other out), so that the
+    // arithmetic below stays far from overflowing whatever it is given.
+    first = std::clamp(first, HistoryLimits::earliestMs, HistoryLimits::latestMs);
+    last = std::clamp(last, first, HistoryLimits::latestMs);
     // A single test, or tests within a few hours, still get a readable stretch of axis.
     if (last - first < msPerDay) {
         first -= msPerDay / 2;
         last += msPerDay / 2;
     }
+    // No point sits on the edge of the chart, where its marker would be cut in half and the
+    // first day's points would stand on the axis: a twentieth of the stretch on either side.
+    const qint64 margin = (last - first) / 20;
+    first -= margin;
+    last += margin;
     auto *time = new QDateTimeAxis(chart);
-    time->setFormat(last - first > 2 * msPerDay ? QStringLiteral("yyyy-MM-dd")
-                                                : QStringLiteral("MM-dd HH:mm"));
+    time->setFormat(DisplayText::axisDateFormat(last - first > 2 * msPerDay));
     time->setTitleText(tr("Test started"));
     time->setTickCount(6);
     time->setRange(QDateTime::fromMSecsSinceEpoch(first), QDateTime::fromMSecsSinceEpoch(last));
@@ -102,7 +124,7 @@ TrendChart::TrendChart(const ChildProgress::Trend &trend, qint64 fromMs, qint64 
     setObjectName(QStringLiteral("trendChart") + trend.mode);
     setRenderHint(QPainter::Antialiasing);
     setMinimumHeight(280);
-    setAccessibleName(tr("%1 trend").arg(trend.mode));
+    setAccessibleName(tr("%1 trend").arg(title(trend)));
     setAccessibleDescription(tr("Percentage right and median seconds per answer for %n test(s)",
                                 nullptr, int(trend.points.size())));
 }

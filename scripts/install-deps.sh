@@ -43,6 +43,13 @@ program_packages=(
     fonts-liberation
     # View Log opens the activity log with the desktop's default text editor.
     xdg-utils
+    # The translations: Qt Linguist's tools and their CMake files, which turn the .ts files into
+    # the .qm files built into the programs, and Qt's own texts (the standard buttons) in the
+    # languages the programs speak.
+    qt6-tools-dev
+    qt6-l10n-tools
+    qt6-tools-dev-tools
+    qt6-translations-l10n
 )
 test_packages=(
     # Benchmarks and the source formatter.

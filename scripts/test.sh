@@ -54,6 +54,10 @@ export PULSE_SERVER="unix:$sandbox/no-sound-server"
 # No class server unless a test names one: the machine's own settings file is never read.
 export ZIZOD_CLASS_SERVER_CONFIG="$sandbox/no-class-server.conf"
 unset DISPLAY WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS
+# The programs speak the desktop's language; the tests expect them as written, in English, and
+# the translation tests choose their languages themselves.
+export LC_ALL=C.UTF-8
+unset LANGUAGE
 
 status=0
 ctest --preset "$preset" || status=$?

@@ -98,7 +98,7 @@ void Options::Form_Load()
 void Options::MultiLevel_Change()
 {
     const QString level = m_ui->MultiLevel->text();
-    m_ui->MultiIE->setText(QStringLiteral("(i.e. ") + level + QStringLiteral(" X ") + level + u')');
+    m_ui->MultiIE->setText(tr("(i.e. %1 X %1)").arg(level));
 }
 
 void Options::OK_Click()
@@ -140,9 +140,9 @@ void Options::OK_Click()
     if (!m_store.save(SetupKeys::writeSection.toString(), values)) {
         // Nothing changed, so nothing is listed or applied, and the window keeps the typed values
         // for another try.
-        m_platform.dialogs.message(QStringLiteral("The Settings Were *NOT* Saved.\r\n\r\n") +
-                                       m_store.errorString(),
-                                   MessageButtons::Ok, MessageIcon::Exclamation, title);
+        m_platform.dialogs.message(
+            tr("The Settings Were *NOT* Saved.\r\n\r\n%1").arg(m_store.errorString()),
+            MessageButtons::Ok, MessageIcon::Exclamation, title);
         return;
     }
 
@@ -175,7 +175,7 @@ void Options::About_Click()
 void Options::ClearLog_Click()
 {
     const MessageAnswer answer =
-        m_platform.dialogs.message(QStringLiteral("Are You Sure You Want To Clear The Log File?"),
+        m_platform.dialogs.message(tr("Are You Sure You Want To Clear The Log File?"),
                                    MessageButtons::YesNo, MessageIcon::Question, title);
     bool cleared = false;
     if (answer == MessageAnswer::Yes) {
@@ -184,8 +184,8 @@ void Options::ClearLog_Click()
         cleared = m_log.clear(SettingsListing::logClearedRecord(m_userName, date, time));
     }
     // A log that could not be emptied still holds everything, so the user is told it was not.
-    m_platform.dialogs.message(cleared ? QStringLiteral("The Log File Was Cleared")
-                                       : QStringLiteral("The Log File Was *NOT* Cleared"),
+    m_platform.dialogs.message(cleared ? tr("The Log File Was Cleared")
+                                       : tr("The Log File Was *NOT* Cleared"),
                                MessageButtons::Ok, MessageIcon::Exclamation, title);
     m_ui->OK->setFocus();
 }

@@ -4,6 +4,8 @@
 #include "platform/Conversions.h"
 #include "settings/SetupKeys.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 namespace SettingsListing {
@@ -24,7 +26,8 @@ QString key(QStringView name)
 
 QString message(const QString &line1, const QString &line2)
 {
-    return line1 + QStringLiteral("\r\n") + line2 + QStringLiteral("\r\n\r\nPlease Try Again!");
+    return line1 + QStringLiteral("\r\n") + line2 + QStringLiteral("\r\n\r\n") +
+           QCoreApplication::translate("SettingsListing", "Please Try Again!");
 }
 
 } // namespace
@@ -57,26 +60,39 @@ QString checkMessage(SetupCheck check)
 {
     switch (check) {
     case SetupCheck::AdditionOrder:
-        return message(QStringLiteral("The Smallest Addtion Answer Cannot Be Equal To "),
-                       QStringLiteral("Or Greater Than The Largest Addition Answer"));
+        return message(QCoreApplication::translate(
+                           "SettingsListing", "The Smallest Addtion Answer Cannot Be Equal To "),
+                       QCoreApplication::translate("SettingsListing",
+                                                   "Or Greater Than The Largest Addition Answer"));
     case SetupCheck::AdditionRange:
-        return message(QStringLiteral("The Addtion Number Limits Answer Cannot Be Negative "),
-                       QStringLiteral("Or Greater Than 999."));
+        return message(
+            QCoreApplication::translate("SettingsListing",
+                                        "The Addtion Number Limits Answer Cannot Be Negative "),
+            QCoreApplication::translate("SettingsListing", "Or Greater Than 999."));
     case SetupCheck::AdditionWholeNumber:
-        return message(QStringLiteral("There Is No Whole Number Between The Smallest And "),
-                       QStringLiteral("The Largest Addition Answer."));
+        return message(
+            QCoreApplication::translate("SettingsListing",
+                                        "There Is No Whole Number Between The Smallest And "),
+            QCoreApplication::translate("SettingsListing", "The Largest Addition Answer."));
     case SetupCheck::SubtractionRange:
-        return message(QStringLiteral("The Largest Number To Subtract From Cannot Be Less Than 1 "),
-                       QStringLiteral("Or Greater Than 999."));
+        return message(
+            QCoreApplication::translate(
+                "SettingsListing", "The Largest Number To Subtract From Cannot Be Less Than 1 "),
+            QCoreApplication::translate("SettingsListing", "Or Greater Than 999."));
     case SetupCheck::MultiplicationRange:
-        return message(QStringLiteral("The Multiplication Level Cannot Be Less Than 1 "),
-                       QStringLiteral("Or Greater Than 30 (i.e. 30 X 30)."));
+        return message(
+            QCoreApplication::translate("SettingsListing",
+                                        "The Multiplication Level Cannot Be Less Than 1 "),
+            QCoreApplication::translate("SettingsListing", "Or Greater Than 30 (i.e. 30 X 30)."));
     case SetupCheck::DivisionRange:
-        return message(QStringLiteral("The Largest Number To Divide Cannot Be Less Than 1 "),
-                       QStringLiteral("Or Greater Than 999."));
+        return message(
+            QCoreApplication::translate("SettingsListing",
+                                        "The Largest Number To Divide Cannot Be Less Than 1 "),
+            QCoreApplication::translate("SettingsListing", "Or Greater Than 999."));
     case SetupCheck::ProblemCount:
-        return message(QStringLiteral("The Number Of Problems Cannot Be Less Than 1 "),
-                       QStringLiteral("Or Greater Than 32767."));
+        return message(QCoreApplication::translate("SettingsListing",
+                                                   "The Number Of Problems Cannot Be Less Than 1 "),
+                       QCoreApplication::translate("SettingsListing", "Or Greater Than 32767."));
     }
     return QString();
 }

@@ -2,6 +2,7 @@
 
 #include "platform/FileSync.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -106,8 +107,9 @@ bool SettingsStore::SaveSetting(const QString &section, const QString &key, cons
 
 bool SettingsStore::fail(const QString &reason)
 {
-    m_error = QStringLiteral("The settings could not be saved in %1: %2.")
-                  .arg(QDir::toNativeSeparators(QFileInfo(m_path).absoluteFilePath()), reason);
+    m_error =
+        QCoreApplication::translate("SettingsStore", "The settings could not be saved in %1: %2.")
+            .arg(QDir::toNativeSeparators(QFileInfo(m_path).absoluteFilePath()), reason);
     return false;
 }
 
@@ -116,11 +118,11 @@ bool SettingsStore::save(const QString &section, const Values &values)
     m_error.clear();
     const QFileInfo info(m_path);
     if (!QDir().mkpath(info.absolutePath()))
-        return fail(QStringLiteral("its folder could not be made"));
+        return fail(QCoreApplication::translate("SettingsStore", "its folder could not be made"));
     if (info.isDir())
-        return fail(QStringLiteral("a folder stands in its place"));
+        return fail(QCoreApplication::translate("SettingsStore", "a folder stands in its place"));
     if (info.exists() && isReadOnly(info))
-        return fail(QStringLiteral("the file is read-only"));
+        return fail(QCoreApplication::translate("SettingsStore", "the file is read-only"));
 
     QLockFile lock(m_path + QStringLiteral(".lock"));
     lock.setStaleLockTime(staleLockMs);
@@ -130,13 +132,16 @@ bool SettingsStore::save(const QString &section, const Values &values)
         case QLockFile::LockFailedError:
             break;
         case QLockFile::PermissionError:
-            return fail(QStringLiteral("its folder cannot be written to"));
+            return fail(
+                QCoreApplication::translate("SettingsStore", "its folder cannot be written to"));
         case QLockFile::NoError:
         case QLockFile::UnknownError:
-            return fail(QStringLiteral("its lock file could not be made"));
+            return fail(
+                QCoreApplication::translate("SettingsStore", "its lock file could not be made"));
         }
         if (deadline.hasExpired())
-            return fail(QStringLiteral("another copy of the program kept it locked"));
+            return fail(QCoreApplication::translate("SettingsStore",
+                                                    "another copy of the program kept it locked"));
         QThread::msleep(lockRetryMs);
     }
     removeLeftovers();
@@ -148,17 +153,20 @@ bool SettingsStore::save(const QString &section, const Values &values)
     const bool existed = current.exists();
     if (existed) {
         if (!current.open(QIODevice::ReadOnly))
-            return fail(QStringLiteral("it could not be read (%1)").arg(current.errorString()));
+            return fail(QCoreApplication::translate("SettingsStore", "it could not be read (%1)")
+                            .arg(current.errorString()));
         old = current.readAll();
         if (current.error() != QFileDevice::NoError)
-            return fail(QStringLiteral("it could not be read (%1)").arg(current.errorString()));
+            return fail(QCoreApplication::translate("SettingsStore", "it could not be read (%1)")
+                            .arg(current.errorString()));
         current.close();
     }
     IniText text(old);
     for (const auto &[key, value] : values) {
         if (!text.setValue(section, key, value))
-            return fail(
-                QStringLiteral("\"%1\" in [%2] cannot be written as a setting").arg(key, section));
+            return fail(QCoreApplication::translate("SettingsStore",
+                                                    "\"%1\" in [%2] cannot be written as a setting")
+                            .arg(key, section));
     }
     const QByteArray bytes = text.toBytes();
     if ((!existed || bytes != old) && !replaceFile(bytes))

@@ -50,6 +50,8 @@ private slots:
     void children();
     void childHistory();
     void period();
+    void impossibleValuesAreLeftOut_data();
+    void impossibleValuesAreLeftOut();
     void unreadable_data();
     void unreadable();
     void queriesRunOnIndexes_data();
@@ -129,6 +131,71 @@ void tst_HistoryReader::childHistory()
     QCOMPARE(brief->answers[2].checkedMs, wrong.checkedMs);
     QCOMPARE(brief->answers[2].responseMs, wrong.responseMs);
     QVERIFY(brief->answers[2].checkedAt.isEmpty());
+}
+
+void tst_HistoryReader::impossibleValuesAreLeftOut_data()
+{
+    QTest::addColumn<QString>("statement"); // that damages the sample
+    QTest::addColumn<int>("testsLeftOut");
+    QTest::addColumn<int>("answersLeftOut");
+
+    // Robin's sample: 3 tests, 6 answers. The wrong answer "13" is in the test of day(2), which
+    // has 3 answers; the unfinished test of day(1) has 2.
+    const QString wrongAnswer = QStringLiteral("UPDATE answers SET %1 WHERE typed = '13'");
+    const QString day2Test = QStringLiteral("UPDATE tests SET %1 WHERE started_ms = ") +
+                             QString::number(SampleHistory::day(2));
+    const QString day1Test = QStringLiteral("UPDATE tests SET %1 WHERE started_ms = ") +
+                             QString::number(SampleHistory::day(1));
+    QTest::newRow("negative response time")
+        << wrongAnswer.arg("response_ms = -9223372036854775807") << 0 << 1;
+    QTest::newRow("huge response time")
+        << wrongAnswer.arg("response_ms = 9223372036854775807") << 0 << 1;
+    QTest::newRow("response time of more than 30 days")
+        << wrongAnswer.arg("response_ms = 2592000001") << 0 << 1;
+    QTest::newRow("response time as a text") << wrongAnswer.arg("response_ms = 'slow'") << 0 << 1;
+    QTest::newRow("problem number as a fraction")
+        << wrongAnswer.arg("problem_number = 2.5") << 0 << 1;
+    QTest::newRow("infinite expected answer") << wrongAnswer.arg("expected = 9e999") << 0 << 1;
+    QTest::newRow("checked before 1970") << wrongAnswer.arg("checked_ms = -5") << 0 << 1;
+    // A test left out takes its answers with it.
+    QTest::newRow("right count beyond 32 bits")
+        << day2Test.arg("right_count = 4294967298") << 1 << 3;
+    QTest::newRow("percentage as a text") << day2Test.arg("percentage = 'lots'") << 1 << 3;
+    QTest::newRow("ended in the year 300000")
+        << day2Test.arg("ended_ms = 9400000000000000") << 1 << 3;
+    QTest::newRow("planned count beyond 16 bits")
+        << day1Test.arg("problems_planned = 40000") << 1 << 2;
+    QTest::newRow("started at the end of time")
+        << day1Test.arg("started_ms = 9223372036854775807") << 1 << 2;
+}
+
+void tst_HistoryReader::impossibleValuesAreLeftOut()
+{
+    QFETCH(QString, statement);
+    QFETCH(int, testsLeftOut);
+    QFETCH(int, answersLeftOut);
+
+    SampleFile sample;
+    {
+        HistoryFixture fixture(sample.path());
+        QVERIFY(fixture.exec(statement));
+    }
+    HistoryReader reader(sample.path());
+    QVERIFY(reader.open());
+    const std::optional<ChildHistory> history = reader.history(QStringLiteral("robin"), everything);
+    QVERIFY(history);
+    QCOMPARE(history->testsLeftOut, testsLeftOut);
+    QCOMPARE(history->answersLeftOut, answersLeftOut);
+    QCOMPARE(history->tests.size(), 3 - testsLeftOut);
+    QCOMPARE(history->answers.size(), 6 - answersLeftOut);
+    // What is kept is what the practice program can have written.
+    const ChildProgress progress(*history);
+    for (const ChildProgress::TestRow &row : progress.tests()) {
+        QVERIFY(row.test.startedMs >= 0 && row.test.startedMs <= HistoryLimits::latestMs);
+        QVERIFY(row.answered >= 0 && row.answered <= HistoryLimits::largestCount);
+        if (row.medianSeconds)
+            QVERIFY(*row.medianSeconds >= 0 && *row.medianSeconds < 60);
+    }
 }
 
 void tst_HistoryReader::period()

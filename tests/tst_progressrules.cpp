@@ -1,6 +1,7 @@
 #include "domain/Fluency.h"
 #include "progress/ChildProgress.h"
 #include "progress/CsvWriter.h"
+#include "progress/DisplayText.h"
 #include "progress/FactGrid.h"
 #include "progress/Period.h"
 
@@ -57,6 +58,8 @@ private slots:
     void median_data();
     void median();
     void unfinishedTestCountsItsAnswers();
+    void rowsAgreeWithTheirAnswers_data();
+    void rowsAgreeWithTheirAnswers();
     void periodStart_data();
     void periodStart();
     void periodKeys();
@@ -227,8 +230,8 @@ void tst_ProgressRules::median()
 
 void tst_ProgressRules::unfinishedTestCountsItsAnswers()
 {
-    // Two tests: one finished with its stored counts (which the table shows as stored), one
-    // left in the middle with two answers, one right.
+    // Two tests: one finished (its stored counts say 2 answers, its one answer says 1: the
+    // answer is what counts), one left in the middle with two answers, one right.
     ChildHistory history;
     TestRecord finished;
     finished.id = 1;
@@ -267,6 +270,77 @@ void tst_ProgressRules::unfinishedTestCountsItsAnswers()
     QCOMPARE(progress.trends()[0].points[0].percentage, 50.0);
     QCOMPARE(progress.trends()[1].mode, QStringLiteral("Division"));
     QCOMPARE(progress.factGrids().size(), 2);
+}
+
+void tst_ProgressRules::rowsAgreeWithTheirAnswers_data()
+{
+    QTest::addColumn<bool>("finished");
+    QTest::addColumn<int>("storedRight"); // what the practice program stored at the end
+    QTest::addColumn<QString>("answers"); // problem number, then R or W, in the order checked
+    QTest::addColumn<int>("right");
+    QTest::addColumn<int>("wrong");
+    QTest::addColumn<QString>("problems"); // the table's cells
+    QTest::addColumn<QString>("percentage");
+    QTest::addColumn<bool>("restarted");
+
+    QTest::newRow("finished, stored as answered") << true << 2 << "1R 2W 3R" << 2 << 1 << "3"
+                                                  << "66.7 %" << false;
+    // Setup saved in the middle counts the problems again from 1 and the right and wrong answers
+    // from 0, so the stored counts are of the last stretch only.
+    QTest::newRow("restarted by Setup")
+        << true << 0 << "1R 2R 3W 1W 2R" << 3 << 2 << "5 (restarted)"
+        << "60.0 %" << true;
+    QTest::newRow("restarted, not finished")
+        << false << 0 << "1W 2R 1R" << 2 << 1 << "3 of 5 (restarted)"
+        << "66.7 %" << true;
+    QTest::newRow("finished without answers") << true << 0 << "" << 0 << 0 << "no answers"
+                                              << "" << false;
+    QTest::newRow("not finished, without answers") << false << 0 << "" << 0 << 0 << "no answers"
+                                                   << "" << false;
+}
+
+void tst_ProgressRules::rowsAgreeWithTheirAnswers()
+{
+    QFETCH(bool, finished);
+    QFETCH(int, storedRight);
+    QFETCH(QString, answers);
+    QFETCH(int, right);
+    QFETCH(int, wrong);
+    QFETCH(QString, problems);
+    QFETCH(QString, percentage);
+    QFETCH(bool, restarted);
+
+    ChildHistory history;
+    TestRecord test;
+    test.id = 7;
+    test.mode = QStringLiteral("Addition");
+    test.problemsPlanned = 5;
+    test.finished = finished;
+    if (finished) {
+        test.problemsAnswered = test.right = storedRight;
+        test.percentage = storedRight > 0 ? 100.0 : 0.0;
+        test.timeTaken = QStringLiteral("9 Second(s).");
+    }
+    history.tests = {test};
+    qint64 checkedMs = 0;
+    for (const QString &word : answers.split(u' ', Qt::SkipEmptyParts)) {
+        AnswerRecord record = answer("1", "+", "1", 2, word.endsWith(u'R'), 1000, ++checkedMs);
+        record.testId = test.id;
+        record.problemNumber = word.chopped(1).toInt();
+        history.answers.append(record);
+    }
+
+    const ChildProgress progress(history);
+    QCOMPARE(progress.tests().size(), 1);
+    const ChildProgress::TestRow &row = progress.tests()[0];
+    QCOMPARE(row.right, right);
+    QCOMPARE(row.wrong, wrong);
+    QCOMPARE(row.answered, right + wrong);
+    QCOMPARE(row.restarted, restarted);
+    QCOMPARE(DisplayText::problems(row), problems);
+    QCOMPARE(DisplayText::percent(row.percentage), percentage);
+    // A test without answers has no point in the trends.
+    QCOMPARE(progress.trends().size(), percentage.isEmpty() ? 0 : 1);
 }
 
 void tst_ProgressRules::periodStart_data()

@@ -2,6 +2,7 @@
 #include "progress/DisplayText.h"
 #include "progress/FactGridModel.h"
 #include "progress/FluencyText.h"
+#include "progress/Period.h"
 #include "progress/ProgressWindow.h"
 #include "progress/TrendChart.h"
 
@@ -29,7 +30,10 @@
 #include <QTest>
 #include <QXYSeries>
 
+#include <limits>
+
 Q_DECLARE_METATYPE(FactState)
+Q_DECLARE_METATYPE(Period)
 
 namespace {
 
@@ -115,8 +119,12 @@ struct WindowFixture
     FakeWallClock clock;
     ScriptedSaveDialog saveDialog;
     ScriptedPrintDialog printDialog;
-    ProgressPlatform platform{dialogs, clock, saveDialog, printDialog,
-                              file(QStringLiteral("config/ZizodAvedProgress.ini"))};
+    ProgressPlatform platform{dialogs,
+                              clock,
+                              saveDialog,
+                              printDialog,
+                              file(QStringLiteral("config/ZizodAvedProgress.ini")),
+                              file(QStringLiteral("config/ZizodAved.ini"))};
     ProgressWindow *window = nullptr;
 };
 
@@ -149,11 +157,17 @@ private slots:
     void childrenAndPeriods();
     void remembersChoices();
     void testsTable();
+    void impossibleValuesAreNoted();
     void factGrid_data();
     void factGrid();
     void factGridOfThirtyTimesThirty();
+    void timesTablesShowTheirWholeRange_data();
+    void timesTablesShowTheirWholeRange();
     void emptyPeriod();
     void trendCharts();
+    void trendPointsOffTheEdge_data();
+    void trendPointsOffTheEdge();
+    void trendOfExtremeDates();
     void exportCsv_data();
     void exportCsv();
     void exportNameOfALongName_data();
@@ -320,15 +334,17 @@ void tst_ProgressWindow::factGrid_data()
     QTest::addColumn<FactState>("state");
     QTest::addColumn<QString>("description");
 
-    QTest::newRow("7 X 8 fluent") << "Multiplication" << 1 << 1 << FactState::Fluent
+    // The times tables' grid spans 0 to the level the settings allow (12 while none is saved),
+    // so a row is a number and a column is a number.
+    QTest::newRow("7 X 8 fluent") << "Multiplication" << 7 << 8 << FactState::Fluent
                                   << "7 × 8: fluent, last 3 tries: right 2.1 s, right 1.8 s, "
                                      "right 2.5 s";
-    QTest::newRow("3 X 4 needs practice") << "Multiplication" << 0 << 0 << FactState::NeedsPractice
+    QTest::newRow("3 X 4 needs practice") << "Multiplication" << 3 << 4 << FactState::NeedsPractice
                                           << "3 × 4: needs practice, last 1 try: wrong 4.0 s";
     QTest::newRow("3 X 8 not met")
-        << "Multiplication" << 0 << 1 << FactState::NotYetMet << "3 × 8: not yet met";
+        << "Multiplication" << 3 << 8 << FactState::NotYetMet << "3 × 8: not yet met";
     QTest::newRow("7 X 4 not met")
-        << "Multiplication" << 1 << 0 << FactState::NotYetMet << "7 × 4: not yet met";
+        << "Multiplication" << 7 << 4 << FactState::NotYetMet << "7 × 4: not yet met";
     QTest::newRow("2 + 2 learning") << "Addition" << 0 << 0 << FactState::Learning
                                     << "2 + 2: learning, last 1 try: right 1.0 s";
     QTest::newRow("2 + 3 needs practice") << "Addition" << 0 << 1 << FactState::NeedsPractice
@@ -416,6 +432,69 @@ void tst_ProgressWindow::factGridOfThirtyTimesThirty()
     f.window->close();
 }
 
+void tst_ProgressWindow::timesTablesShowTheirWholeRange_data()
+{
+    QTest::addColumn<QString>("settings"); // the practice program's settings file, if any
+    QTest::addColumn<QList<int>>("rows");
+    QTest::addColumn<QList<int>>("columns");
+
+    const auto upTo = [](int last) {
+        QList<int> numbers;
+        for (int number = 0; number <= last; ++number)
+            numbers.append(number);
+        return numbers;
+    };
+    QTest::newRow("no settings saved: up to 12") << QString() << upTo(12) << upTo(12);
+    QTest::newRow("up to 10") << "[setup]\nMultiplicationLevel=10\n" << upTo(10) << upTo(10);
+    // Facts met beyond a level lowered since stay in the grid.
+    QTest::newRow("up to 5, with 7 X 8 met before")
+        << "[setup]\nMultiplicationLevel=5\n"
+        << upTo(5) + QList<int>{7} << upTo(5) + QList<int>{8};
+    QTest::newRow("an edited level beyond 30: up to 30") << "[setup]\nMultiplicationLevel=500\n"
+                                                         << upTo(30) << upTo(30);
+}
+
+void tst_ProgressWindow::timesTablesShowTheirWholeRange()
+{
+    QFETCH(QString, settings);
+    QFETCH(QList<int>, rows);
+    QFETCH(QList<int>, columns);
+
+    WindowFixture f;
+    f.writeSample();
+    if (!settings.isEmpty()) {
+        QDir(f.folder.path()).mkpath(QStringLiteral("config"));
+        QFile file(f.file(QStringLiteral("config/ZizodAved.ini")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(settings.toUtf8());
+    }
+    f.open();
+    f.choose(QStringLiteral("childChooser"), QStringLiteral("ROBIN"));
+    f.choose(QStringLiteral("periodChooser"), QStringLiteral("All"));
+    f.choose(QStringLiteral("factModeChooser"), QStringLiteral("Multiplication"));
+    const QAbstractItemModel *model = f.child<QTableView>(QStringLiteral("factGrid"))->model();
+    QList<int> shownRows;
+    for (int row = 0; row < model->rowCount(); ++row)
+        shownRows.append(model->headerData(row, Qt::Vertical).toInt());
+    QList<int> shownColumns;
+    for (int column = 0; column < model->columnCount(); ++column)
+        shownColumns.append(model->headerData(column, Qt::Horizontal).toInt());
+    QCOMPARE(shownRows, rows);
+    QCOMPARE(shownColumns, columns);
+    // A fact never tried is a cell of its own, "not yet met"; the two met keep their states.
+    int notMet = 0;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        for (int column = 0; column < model->columnCount(); ++column) {
+            const auto state =
+                FactState(model->data(model->index(row, column), FactGridModel::StateRole).toInt());
+            notMet += state == FactState::NotYetMet ? 1 : 0;
+        }
+    }
+    QCOMPARE(notMet, rows.size() * columns.size() - 2);
+    QCOMPARE(f.accessibleCell(QStringLiteral("factGrid"), 0, 0),
+             QStringLiteral("0 × 0: not yet met"));
+}
+
 void tst_ProgressWindow::emptyPeriod()
 {
     WindowFixture f;
@@ -458,18 +537,119 @@ void tst_ProgressWindow::trendCharts()
     QCOMPARE(percent->points(),
              (QList<QPointF>{QPointF(double(SampleHistory::day(40)), 100.0),
                              QPointF(double(SampleHistory::day(2)), 200.0 / 3.0)}));
-    // Both charts share one time axis, from the first test to now, so they line up.
-    for (TrendChart *chart : charts) {
-        const auto *time =
-            qobject_cast<QDateTimeAxis *>(chart->chart()->axes(Qt::Horizontal).constFirst());
-        QVERIFY(time);
-        QCOMPARE(time->min(), QDateTime::fromMSecsSinceEpoch(SampleHistory::day(40)));
-        QCOMPARE(time->max(), SampleHistory::now());
-    }
+    // Both charts share one time axis, from the first test to now with a margin either side, so
+    // they line up.
+    const auto timeAxis = [](TrendChart *chart) {
+        return qobject_cast<QDateTimeAxis *>(chart->chart()->axes(Qt::Horizontal).constFirst());
+    };
+    QVERIFY(timeAxis(charts[0]) && timeAxis(charts[1]));
+    QCOMPARE(timeAxis(charts[0])->min(), timeAxis(charts[1])->min());
+    QCOMPARE(timeAxis(charts[0])->max(), timeAxis(charts[1])->max());
+    QVERIFY(timeAxis(charts[0])->min() < QDateTime::fromMSecsSinceEpoch(SampleHistory::day(40)));
+    QVERIFY(timeAxis(charts[0])->max() > SampleHistory::now());
 
     // Switching the child rebuilds the charts rather than piling them up.
     f.choose(QStringLiteral("childChooser"), QStringLiteral("Alex"));
     QTRY_COMPARE(f.window->findChildren<TrendChart *>().size(), 1);
+}
+
+void tst_ProgressWindow::trendPointsOffTheEdge_data()
+{
+    QTest::addColumn<Period>("period");
+    QTest::addColumn<QList<qint64>>("startsBeforeNow"); // of the tests, in ms
+
+    const qint64 hour = 3600 * 1000;
+    const qint64 day = 24 * hour;
+    QTest::newRow("the first day, last 7 days") << Period::Last7Days << QList<qint64>{hour};
+    QTest::newRow("the first day, all") << Period::All << QList<qint64>{2 * hour, hour};
+    QTest::newRow("a test just now") << Period::Last30Days << QList<qint64>{0};
+    QTest::newRow("ten days, all") << Period::All << QList<qint64>{10 * day, 3 * day, hour};
+}
+
+void tst_ProgressWindow::trendPointsOffTheEdge()
+{
+    QFETCH(Period, period);
+    QFETCH(QList<qint64>, startsBeforeNow);
+
+    WindowFixture f;
+    QDir(f.folder.path()).mkpath(QStringLiteral("data"));
+    {
+        HistoryFixture writer(f.historyPath());
+        for (qint64 before : startsBeforeNow) {
+            const qint64 started = SampleHistory::now().toMSecsSinceEpoch() - before;
+            writer.addFinishedTest(QStringLiteral("Robin"), QStringLiteral("Addition"), started,
+                                   {HistoryFixture::answer(QStringLiteral("1"), QStringLiteral("+"),
+                                                           QStringLiteral("1"), 2,
+                                                           QStringLiteral("2"), 900, started)});
+        }
+    }
+    f.open();
+    f.choose(QStringLiteral("periodChooser"), Periods::title(period));
+    const QList<TrendChart *> charts = f.window->findChildren<TrendChart *>();
+    QCOMPARE(charts.size(), 1);
+    const auto *time =
+        qobject_cast<QDateTimeAxis *>(charts[0]->chart()->axes(Qt::Horizontal).constFirst());
+    QVERIFY(time);
+    const qint64 from = time->min().toMSecsSinceEpoch();
+    const qint64 to = time->max().toMSecsSinceEpoch();
+    // Every point stands clear of both edges, by at least a fiftieth of the axis.
+    const auto *percent = qobject_cast<QXYSeries *>(charts[0]->chart()->series().constFirst());
+    QCOMPARE(percent->points().size(), startsBeforeNow.size());
+    for (const QPointF &point : percent->points()) {
+        QVERIFY2(
+            point.x() - from > (to - from) / 50.0 && to - point.x() > (to - from) / 50.0,
+            qPrintable(QStringLiteral("%1 on %2 .. %3").arg(qint64(point.x())).arg(from).arg(to)));
+    }
+}
+
+void tst_ProgressWindow::impossibleValuesAreNoted()
+{
+    WindowFixture f;
+    f.writeSample();
+    f.open();
+    f.choose(QStringLiteral("childChooser"), QStringLiteral("ROBIN"));
+    f.choose(QStringLiteral("periodChooser"), QStringLiteral("All"));
+    QVERIFY(f.child<QLabel>(QStringLiteral("leftOutNote"))->isHidden());
+
+    // A damaged file: a response time far below zero and a right count beyond 32 bits.
+    {
+        HistoryFixture damage(f.historyPath());
+        QVERIFY(damage.exec(
+            QStringLiteral("UPDATE answers SET response_ms = -9223372036854775807 WHERE "
+                           "typed = '13'")));
+        QVERIFY(damage.exec(QStringLiteral("UPDATE tests SET right_count = 4294967298 WHERE "
+                                           "started_ms = %1")
+                                .arg(SampleHistory::day(40))));
+    }
+    f.open();
+    const auto *note = f.child<QLabel>(QStringLiteral("leftOutNote"));
+    QVERIFY(!note->isHidden());
+    QCOMPARE(note->text(), QStringLiteral("Left out: 1 test(s) and 2 answer(s) with impossible "
+                                          "values (a damaged or hand-edited history)."));
+    // Two tests left, and no impossible number in any cell.
+    QCOMPARE(f.child<QTableView>(QStringLiteral("testsTable"))->model()->rowCount(), 2);
+    for (int row = 0; row < 2; ++row) {
+        for (int column = 2; column < 8; ++column)
+            QVERIFY2(!f.cell(QStringLiteral("testsTable"), row, column).startsWith(u'-'),
+                     qPrintable(f.cell(QStringLiteral("testsTable"), row, column)));
+    }
+}
+
+void tst_ProgressWindow::trendOfExtremeDates()
+{
+    // Dates no history the reader accepts can hold, as a chart might still be given them: the
+    // axis stays in order, and its arithmetic never overflows (which the sanitizer build checks).
+    const qint64 lowest = std::numeric_limits<qint64>::min();
+    const qint64 highest = std::numeric_limits<qint64>::max();
+    const ChildProgress::Trend trend{QStringLiteral("Addition"),
+                                     {{lowest, 50.0, 1.0}, {highest, 100.0, 2.0}}};
+    const TrendChart chart(trend, lowest, highest);
+    const auto *time =
+        qobject_cast<QDateTimeAxis *>(chart.chart()->axes(Qt::Horizontal).constFirst());
+    QVERIFY(time);
+    QVERIFY(time->min().isValid() && time->max().isValid());
+    QVERIFY2(time->min() < time->max(), qPrintable(time->min().toString(Qt::ISODate) + " .. " +
+                                                   time->max().toString(Qt::ISODate)));
 }
 
 void tst_ProgressWindow::exportCsv_data()

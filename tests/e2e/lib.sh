@@ -152,6 +152,9 @@ e2e_begin()
     chmod 700 "$XDG_RUNTIME_DIR"
     export PULSE_SERVER="unix:$E2E_TMP/no-sound-server"
     export LC_ALL=C.UTF-8
+    # The programs as written, in English, whatever the desktop's language; test_languages.sh
+    # chooses its own.
+    unset LANGUAGE
     export QT_QPA_PLATFORM=xcb
     export DBUS_SESSION_BUS_ADDRESS="unix:path=$E2E_TMP/no-session-bus"
     unset WAYLAND_DISPLAY SESSION_MANAGER

@@ -142,10 +142,12 @@ void tst_HistoryReader::impossibleValuesAreLeftOut_data()
     // Robin's sample: 3 tests, 6 answers. The wrong answer "13" is in the test of day(2), which
     // has 3 answers; the unfinished test of day(1) has 2.
     const QString wrongAnswer = QStringLiteral("UPDATE answers SET %1 WHERE typed = '13'");
-    const QString day2Test = QStringLiteral("UPDATE tests SET %1 WHERE started_ms = ") +
-                             QString::number(SampleHistory::day(2));
     const QString day1Test = QStringLiteral("UPDATE tests SET %1 WHERE started_ms = ") +
                              QString::number(SampleHistory::day(1));
+    // A test's end is a row of its own.
+    const QString day2End = QStringLiteral("UPDATE test_ends SET %1 WHERE test_id = (SELECT id "
+                                           "FROM tests WHERE started_ms = %2)")
+                                .arg(QStringLiteral("%1"), QString::number(SampleHistory::day(2)));
     QTest::newRow("negative response time")
         << wrongAnswer.arg("response_ms = -9223372036854775807") << 0 << 1;
     QTest::newRow("huge response time")
@@ -159,10 +161,10 @@ void tst_HistoryReader::impossibleValuesAreLeftOut_data()
     QTest::newRow("checked before 1970") << wrongAnswer.arg("checked_ms = -5") << 0 << 1;
     // A test left out takes its answers with it.
     QTest::newRow("right count beyond 32 bits")
-        << day2Test.arg("right_count = 4294967298") << 1 << 3;
-    QTest::newRow("percentage as a text") << day2Test.arg("percentage = 'lots'") << 1 << 3;
+        << day2End.arg("right_count = 4294967298") << 1 << 3;
+    QTest::newRow("percentage as a text") << day2End.arg("percentage = 'lots'") << 1 << 3;
     QTest::newRow("ended in the year 300000")
-        << day2Test.arg("ended_ms = 9400000000000000") << 1 << 3;
+        << day2End.arg("ended_ms = 9400000000000000") << 1 << 3;
     QTest::newRow("planned count beyond 16 bits")
         << day1Test.arg("problems_planned = 40000") << 1 << 2;
     QTest::newRow("started at the end of time")

@@ -617,8 +617,8 @@ void tst_ProgressWindow::impossibleValuesAreNoted()
         QVERIFY(damage.exec(
             QStringLiteral("UPDATE answers SET response_ms = -9223372036854775807 WHERE "
                            "typed = '13'")));
-        QVERIFY(damage.exec(QStringLiteral("UPDATE tests SET right_count = 4294967298 WHERE "
-                                           "started_ms = %1")
+        QVERIFY(damage.exec(QStringLiteral("UPDATE test_ends SET right_count = 4294967298 WHERE "
+                                           "test_id = (SELECT id FROM tests WHERE started_ms = %1)")
                                 .arg(SampleHistory::day(40))));
     }
     f.open();

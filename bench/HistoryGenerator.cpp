@@ -165,7 +165,7 @@ bool generate(const QString &path, const Options &options)
             fixture.begin();
         }
     }
-    const bool committed = fixture.commit();
+    const bool committed = fixture.commit() && fixture.rememberFacts();
     fixture.exec(QStringLiteral("ANALYZE"));
     fixture.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
     return committed;

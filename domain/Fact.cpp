@@ -15,6 +15,20 @@ std::optional<Fact> Fact::fromOperands(Mode mode, int operand1, int operand2)
     return Fact{mode, operand2, int(quotient)};
 }
 
+std::optional<Fact> Fact::fromCaptions(QStringView operand1, QStringView sign, QStringView operand2)
+{
+    const std::optional<Mode> mode = Modes::fromSign(sign);
+    if (!mode)
+        return std::nullopt;
+    bool firstOk = false;
+    bool secondOk = false;
+    const int first = operand1.trimmed().toInt(&firstOk);
+    const int second = operand2.trimmed().toInt(&secondOk);
+    if (!firstOk || !secondOk)
+        return std::nullopt;
+    return fromOperands(*mode, first, second);
+}
+
 qint64 Fact::operand1() const
 {
     return mode == Mode::Division ? qint64(first) * second : first;

@@ -3,6 +3,7 @@
 #include "domain/Modes.h"
 
 #include <QHashFunctions>
+#include <QStringView>
 
 #include <optional>
 
@@ -19,6 +20,10 @@ struct Fact
     // The fact a problem poses, from its operands as shown (for division the number divided and
     // the divisor); nothing for a division by zero or with a remainder.
     static std::optional<Fact> fromOperands(Mode mode, int operand1, int operand2);
+    // The fact of a problem as its captions show it: the operands as whole numbers (blanks
+    // around them allowed) and the sign of a mode; nothing for any other texts.
+    static std::optional<Fact> fromCaptions(QStringView operand1, QStringView sign,
+                                            QStringView operand2);
 
     // The operands as the problem shows them: for division the number divided and the divisor.
     qint64 operand1() const;

@@ -1,6 +1,7 @@
 #include "history/AnswerHistory.h"
 
 #include "domain/ChildKey.h"
+#include "history/FactMemoryTable.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -59,6 +60,13 @@ constexpr const char *toVersion1[] = {
     "CREATE INDEX answers_by_test ON answers(test_id, problem_number)",
 };
 
+// Version 2: whether a test followed the review plan, and what each child's answers say of each
+// fact, filled from the answers already in the file.
+constexpr const char *toVersion2[] = {
+    "ALTER TABLE tests ADD COLUMN review_plan INTEGER NOT NULL DEFAULT 0",
+    FactMemoryTable::createStatement,
+};
+
 // A random (version 4) UUID in SQLite's own SQL, for the rows recorded before each row had one.
 #define ZIZOD_SQL_UUID                                                                             \
     "lower(hex(randomblob(4)) || '-' || hex(randomblob(2)) || '-4' || "                            \
@@ -70,7 +78,7 @@ constexpr const char *toVersion1[] = {
 // and the outbox holds the records waiting for the class server, oldest first. Its numbers are
 // never used twice (AUTOINCREMENT), so a courier that removes the numbers it delivered cannot
 // remove a newer record that took the place of one.
-constexpr const char *toVersion2[] = {
+constexpr const char *toVersion3[] = {
     "ALTER TABLE tests ADD COLUMN test_uuid TEXT",
     "ALTER TABLE tests ADD COLUMN machine TEXT NOT NULL DEFAULT ''",
     "UPDATE tests SET test_uuid = " ZIZOD_SQL_UUID,
@@ -110,7 +118,15 @@ constexpr const char *toVersion2[] = {
 };
 #undef ZIZOD_SQL_UUID
 
-constexpr std::span<const char *const> migrations[] = {toVersion1, toVersion2};
+struct Migration
+{
+    std::span<const char *const> statements;
+    // Run after the statements, in the same transaction, when the step has to look at the rows.
+    bool (*fill)(QSqlDatabase &db) = nullptr;
+};
+
+const Migration migrations[] = {{toVersion1}, {toVersion2, FactMemoryTable::rebuild}, {toVersion3}};
+
 static_assert(std::size(migrations) == HistorySchema::version,
               "one migration step for every version after the empty file");
 
@@ -170,7 +186,7 @@ const QStringList &columnsOfEachVersion()
                 result.append(query.value(1).toString());
                 if (version == HistorySchema::version)
                     break;
-                for (const char *statement : migrations[version])
+                for (const char *statement : migrations[version].statements)
                     query.exec(QString::fromUtf8(statement));
             }
         }
@@ -296,7 +312,8 @@ bool AnswerHistory::setUp()
 
     m_insertTest = prepare(
         QStringLiteral("INSERT INTO tests (child_name, child_key, mode, started_at, started_ms, "
-                       "problems_planned, test_uuid, machine) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
+                       "problems_planned, review_plan, test_uuid, machine) "
+                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     m_insertAnswer = prepare(QStringLiteral(
         "INSERT INTO answers (test_id, problem_number, operand1, sign, operand2, typed, expected, "
         "correct, shown_at, checked_at, checked_ms, response_ms, answer_uuid, machine) "
@@ -308,7 +325,11 @@ bool AnswerHistory::setUp()
         "right_count, wrong_count, percentage, time_taken, elapsed_seconds) "
         "SELECT id, ?, ?, ?, ?, ?, ?, ?, ?, ? FROM tests WHERE id = ? "
         "AND NOT EXISTS (SELECT 1 FROM test_ends WHERE test_id = tests.id)"));
-    return m_insertTest && m_insertAnswer && m_finishTest;
+    m_childOfTest = prepare(QStringLiteral("SELECT child_key FROM tests WHERE id = ?"));
+    m_selectMemory = prepare(FactMemoryTable::selectSql());
+    m_upsertMemory = prepare(FactMemoryTable::upsertSql());
+    return m_insertTest && m_insertAnswer && m_finishTest && m_childOfTest && m_selectMemory &&
+           m_upsertMemory;
 }
 
 bool AnswerHistory::keepOutbox()
@@ -342,8 +363,11 @@ bool AnswerHistory::migrate()
         const bool upToDate = fileVersion == HistorySchema::version;
         bool applied = fileVersion.has_value();
         if (applied && !upToDate) {
-            for (const char *statement : migrations[*fileVersion])
+            const Migration &step = migrations[*fileVersion];
+            for (const char *statement : step.statements)
                 applied = applied && run(QString::fromUtf8(statement));
+            if (applied && step.fill && !step.fill(m_db))
+                applied = fail(QStringLiteral("its answers could not be carried forward"));
         }
         // Written even when it stays the same: a real write is the one way to learn now, rather
         // than at the first answer, that the file cannot be written. A read-only file in WAL mode
@@ -430,8 +454,9 @@ std::optional<qint64> AnswerHistory::startTest(const TestStarted &test)
     query.bindValue(3, HistorySchema::isoText(test.startedAt));
     query.bindValue(4, test.startedAt.toMSecsSinceEpoch());
     query.bindValue(5, test.problemsPlanned);
-    query.bindValue(6, QUuid::createUuid().toString(QUuid::WithoutBraces));
-    query.bindValue(7, text(m_machine));
+    query.bindValue(6, test.reviewPlan ? 1 : 0);
+    query.bindValue(7, QUuid::createUuid().toString(QUuid::WithoutBraces));
+    query.bindValue(8, text(m_machine));
     if (!execute(query))
         return std::nullopt;
     const qint64 id = query.lastInsertId().toLongLong();
@@ -461,10 +486,56 @@ bool AnswerHistory::recordAnswer(qint64 testId, const AnswerJudged &answer)
     query.bindValue(11, answer.responseMs);
     query.bindValue(12, QUuid::createUuid().toString(QUuid::WithoutBraces));
     query.bindValue(13, text(m_machine));
-    if (!execute(query))
+    // The answer and what it changes in the fact's memory are committed together, so a kill
+    // between them cannot leave the memory behind the answers.
+    if (!run(QStringLiteral("BEGIN IMMEDIATE")))
         return false;
+    if (!execute(query) || !rememberFact(testId, answer)) {
+        QSqlQuery(m_db).exec(QStringLiteral("ROLLBACK"));
+        return false;
+    }
+    if (!run(QStringLiteral("COMMIT"))) {
+        QSqlQuery(m_db).exec(QStringLiteral("ROLLBACK"));
+        return false;
+    }
     recorded();
     return true;
+}
+
+bool AnswerHistory::rememberFact(qint64 testId, const AnswerJudged &answer)
+{
+    const std::optional<Fact> fact =
+        Fact::fromCaptions(answer.operand1, answer.sign, answer.operand2);
+    if (!fact)
+        return true;
+    QSqlQuery &child = *m_childOfTest;
+    child.bindValue(0, testId);
+    if (!child.exec())
+        return failQuery(child);
+    if (!child.next())
+        return fail(QStringLiteral("there is no test %1 in it").arg(testId));
+    const QString childKey = child.value(0).toString();
+    child.finish();
+    // The day as the file's time texts give it, so that the memory rebuilt from the rows holds
+    // the same.
+    const qint64 day = FactMemoryTable::dayOf(HistorySchema::isoText(answer.checkedAt));
+    if (!FactMemoryTable::add(*m_selectMemory, *m_upsertMemory, childKey, *fact, answer.correct,
+                              answer.responseMs, answer.checkedAt.toMSecsSinceEpoch(), day))
+        return failQuery(m_upsertMemory->lastError().isValid() ? *m_upsertMemory : *m_selectMemory);
+    return true;
+}
+
+std::optional<QHash<Fact, FactMemory>> AnswerHistory::factMemories(const QString &childName,
+                                                                   Mode mode)
+{
+    if (!isOpen()) {
+        fail(QStringLiteral("it is not open"));
+        return std::nullopt;
+    }
+    auto memories = FactMemoryTable::read(m_db, ChildKey::of(childName), mode);
+    if (!memories)
+        fail(QStringLiteral("the facts' memory cannot be read"));
+    return memories;
 }
 
 bool AnswerHistory::finishTest(qint64 testId, const TestFinished &result)
@@ -564,6 +635,9 @@ void AnswerHistory::close()
     m_insertTest.reset();
     m_insertAnswer.reset();
     m_finishTest.reset();
+    m_childOfTest.reset();
+    m_selectMemory.reset();
+    m_upsertMemory.reset();
     if (m_db.isValid())
         m_db.close();
     m_db = QSqlDatabase();

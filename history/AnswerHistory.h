@@ -1,8 +1,11 @@
 #pragma once
 
+#include "domain/Fact.h"
+#include "domain/FactMemory.h"
 #include "history/HistorySchema.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
@@ -17,6 +20,8 @@ struct TestStarted
     QString mode; // "Addition", "Subtraction", "Multiplication", "Division" or empty
     QDateTime startedAt;
     int problemsPlanned = 0;
+    // Whether the test's problems come from the review plan rather than at random.
+    bool reviewPlan = false;
 };
 
 // One judged answer, with the captions as shown and the text as typed.
@@ -75,6 +80,9 @@ public:
     std::optional<qint64> startTest(const TestStarted &test);
     // Records an answer to the test with testId, which must have been started in this file.
     bool recordAnswer(qint64 testId, const AnswerJudged &answer);
+    // What the child's answers so far say of each fact of mode they met (any spelling of the
+    // name), or nothing when it could not be read.
+    std::optional<QHash<Fact, FactMemory>> factMemories(const QString &childName, Mode mode);
     // Records the end of the test with testId; a test ends once.
     bool finishTest(qint64 testId, const TestFinished &result);
 
@@ -105,6 +113,7 @@ private:
     bool migrate();
     bool keepOutbox();
     void recorded();
+    bool rememberFact(qint64 testId, const AnswerJudged &answer);
     void close();
 
     QString m_filePath;
@@ -120,4 +129,7 @@ private:
     std::optional<QSqlQuery> m_insertTest;
     std::optional<QSqlQuery> m_insertAnswer;
     std::optional<QSqlQuery> m_finishTest;
+    std::optional<QSqlQuery> m_childOfTest;
+    std::optional<QSqlQuery> m_selectMemory;
+    std::optional<QSqlQuery> m_upsertMemory;
 };

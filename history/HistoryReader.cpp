@@ -41,16 +41,20 @@ const char childrenSql[] =
 const char testsSql[] =
     "SELECT t.id, t.child_name, t.mode, t.started_at, t.started_ms, t.problems_planned,"
     " e.ended_at, e.ended_ms, e.problems_answered, e.right_count, e.wrong_count, e.percentage,"
-    " e.time_taken, e.elapsed_seconds"
+    " e.time_taken, e.elapsed_seconds, t.review_plan"
     " FROM tests AS t LEFT JOIN test_ends AS e ON e.test_id = t.id"
     " WHERE t.child_key = ? AND t.started_ms >= ? ORDER BY t.started_ms, t.id";
 
-// A file of version 1, which kept a test's end in its own row, as the practice program left it
-// before it brought the file up to date.
-const char testsOfVersion1Sql[] =
+// Files of versions 1 and 2, which kept a test's end in the test's own row, as the practice
+// program left them before it brought them up to date; version 1 has no plan either.
+const char testsVersion2Sql[] =
     "SELECT id, child_name, mode, started_at, started_ms, problems_planned, ended_at, ended_ms,"
-    " problems_answered, right_count, wrong_count, percentage, time_taken, elapsed_seconds"
-    " FROM tests WHERE child_key = ? AND started_ms >= ? ORDER BY started_ms, id";
+    " problems_answered, right_count, wrong_count, percentage, time_taken, elapsed_seconds,"
+    " review_plan FROM tests WHERE child_key = ? AND started_ms >= ? ORDER BY started_ms, id";
+const char testsVersion1Sql[] =
+    "SELECT id, child_name, mode, started_at, started_ms, problems_planned, ended_at, ended_ms,"
+    " problems_answered, right_count, wrong_count, percentage, time_taken, elapsed_seconds,"
+    " 0 FROM tests WHERE child_key = ? AND started_ms >= ? ORDER BY started_ms, id";
 
 // Without an ORDER BY the join runs on the two indexes alone; the answers are put in the order
 // they were checked afterwards, which costs less than SQLite's temporary sort tree.
@@ -74,7 +78,7 @@ const char *sqlOf(HistoryReader::Query query, int version)
     case HistoryReader::Query::Children:
         return childrenSql;
     case HistoryReader::Query::Tests:
-        return version == 1 ? testsOfVersion1Sql : testsSql;
+        return version == 1 ? testsVersion1Sql : version == 2 ? testsVersion2Sql : testsSql;
     case HistoryReader::Query::Answers:
         return answersSql;
     }
@@ -137,6 +141,7 @@ std::optional<TestRecord> testFrom(const QSqlQuery &query)
         return std::nullopt;
     test.startedMs = *started;
     test.problemsPlanned = *planned;
+    test.reviewPlan = query.value(14).toInt() != 0;
     test.finished = !query.value(6).isNull();
     if (test.finished) {
         test.endedAt = query.value(6).toString();

@@ -25,6 +25,14 @@ void HistoryRecorder::lost()
         m_failed(m_history.filePath(), m_history.failureReason());
 }
 
+QHash<Fact, FactMemory> HistoryRecorder::factMemories(const QString &childName, Mode mode)
+{
+    // A history that cannot be read plans from nothing: the test goes on all the same.
+    if (!ready())
+        return {};
+    return m_history.factMemories(childName, mode).value_or(QHash<Fact, FactMemory>());
+}
+
 void HistoryRecorder::testStarted(const TestStarted &test)
 {
     m_testId.reset();

@@ -26,6 +26,8 @@ public:
     // filled in here.
     void answerJudged(AnswerJudged answer, const QDateTime &now, qint64 monotonicMs);
     void testFinished(const TestFinished &result);
+    // What the child's answers say of each fact of mode; empty when the history cannot be read.
+    QHash<Fact, FactMemory> factMemories(const QString &childName, Mode mode);
 
 private:
     bool ready();

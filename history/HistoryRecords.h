@@ -37,6 +37,7 @@ struct TestRecord
     QString startedAt;
     qint64 startedMs = 0;
     int problemsPlanned = 0;
+    bool reviewPlan = false; // its problems came from the review plan
     bool finished = false;
     QString endedAt;
     qint64 endedMs = 0;

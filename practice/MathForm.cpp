@@ -12,9 +12,11 @@
 #include "platform/ProcessLauncher.h"
 #include "platform/WindowStyle.h"
 #include "practice/MathFuncs.h"
-#include "practice/ProblemGenerator.h"
+#include "practice/RandomProblems.h"
 #include "practice/Records.h"
+#include "practice/ReviewProblems.h"
 #include "practice/Scoring.h"
+#include "settings/ChildPreferences.h"
 #include "settings/Options.h"
 #include "settings/SettingsStore.h"
 #include "settings/SetupKeys.h"
@@ -62,7 +64,8 @@ MathForm::MathForm(Platform &platform, SettingsStore &store, ActivityLog &log, S
                    AnswerHistory &history, Controls controls, QWidget *parent)
     : QWidget(parent), m_platform(platform), m_store(store), m_log(log), m_sounds(sounds),
       m_history(history,
-                [this](const QString &path, const QString &reason) { historyLost(path, reason); })
+                [this](const QString &path, const QString &reason) { historyLost(path, reason); }),
+      m_problems(std::make_unique<RandomProblems>(store, platform.random))
 {
     // Some twenty controls and their fonts would hold the name prompt back by several milliseconds;
     // while it waits for a name the program has time to spare.
@@ -167,9 +170,26 @@ void MathForm::StartTest()
     const QString time = m_platform.clock.timeText();
     writeLog(Records::testStart(date, time, m_userName));
     writeLog(Records::currentMode(modeName));
-    m_history.testStarted({m_userName, modeName, m_platform.clock.now(), m_problemCount});
+    const bool planned = chooseProblems(modeName);
+    if (planned)
+        writeLog(Records::weakFactsFirst(m_userName));
+    m_history.testStarted({m_userName, modeName, m_platform.clock.now(), m_problemCount, planned});
     setWindowTitle(tr("%1 - Current User: %2").arg(title, m_userName));
     NextProblem(modeName);
+}
+
+bool MathForm::chooseProblems(const QString &modeName)
+{
+    const std::optional<Mode> mode = Modes::fromName(modeName);
+    if (!mode || !ChildPreferences(m_store).weakFactsFirst(m_userName)) {
+        m_problems = std::make_unique<RandomProblems>(m_store, m_platform.random);
+        return false;
+    }
+    // The history opens at the test's first record; the plan reads it a moment before.
+    ReviewPlan plan(*mode, m_history.factMemories(m_userName, *mode),
+                    m_platform.clock.now().date().toJulianDay(), m_platform.random);
+    m_problems = std::make_unique<ReviewProblems>(std::move(plan), m_store, m_platform.random);
+    return true;
 }
 
 void MathForm::NextProblem(QString &ProblemType)
@@ -183,7 +203,7 @@ void MathForm::NextProblem(QString &ProblemType)
         tr("Problem Number %1 Of %2")
             .arg(decimalText(m_problemNumber), decimalText(m_problemCount)));
     // An unknown sign poses nothing new: the operands stay as they are.
-    if (const auto operands = ProblemGenerator::draw(ProblemType, m_store, m_platform.random)) {
+    if (const auto operands = m_problems->next(ProblemType)) {
         m_ui->Number1->setText(decimalText(operands->first));
         m_ui->Number2->setText(decimalText(operands->second));
     }
@@ -232,6 +252,7 @@ void MathForm::Check_Click()
     judged.expected = expected.value;
     judged.correct = correct;
     m_history.answerJudged(judged, checkedAt, checkedMs);
+    m_problems->answered(correct);
 
     // Check stays disabled until NextProblem poses the next problem, so an Enter that arrives
     // while the wrong-answer message is up cannot judge the same problem twice.

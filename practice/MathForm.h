@@ -1,6 +1,7 @@
 #pragma once
 
 #include "history/HistoryRecorder.h"
+#include "practice/ProblemSource.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -73,6 +74,9 @@ private:
     void resetCounters();
     void NextProblem(QString &ProblemType);
     void StartTest();
+    // The problems of a test starting for the child in the mode named modeName; whether it
+    // follows the review plan.
+    bool chooseProblems(const QString &modeName);
     void FinishTest();
     void Form_Unload();
     void changeMode(Mode mode);
@@ -87,6 +91,8 @@ private:
     ActivityLog &m_log;
     SoundEffects &m_sounds;
     HistoryRecorder m_history;
+    // Where the test's problems come from: at random, or the review plan a parent chose.
+    std::unique_ptr<ProblemSource> m_problems;
 
     // The state of the test under way; the counters and the problem live in the controls.
     qint16 m_problemNumber = 0;

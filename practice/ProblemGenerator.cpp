@@ -24,11 +24,8 @@ qint16 operandBound(const SettingsStore &store, Mode mode)
     return qint16(FactRanges::operandBound(mode, readRange(store, Modes::info(mode).high)));
 }
 
-Operands addition(const SettingsStore &store, RandomSource &random)
+Operands addition(const SumRange &sums, RandomSource &random)
 {
-    const ModeInfo &row = Modes::info(Mode::Addition);
-    const SumRange sums =
-        FactRanges::additionSums(readRange(store, row.low), readRange(store, row.high));
     // No operand can exceed the largest sum, so that is the operands' bound too.
     const qint16 zero = 0;
     const qint16 high = qint16(sums.largest);
@@ -42,10 +39,9 @@ Operands addition(const SettingsStore &store, RandomSource &random)
     return pair;
 }
 
-Operands subtraction(const SettingsStore &store, RandomSource &random)
+Operands subtraction(qint16 high, RandomSource &random)
 {
     const qint16 zero = 0;
-    const qint16 high = operandBound(store, Mode::Subtraction);
     Operands pair;
     do {
         pair.first = RandomBetween(random, zero, high);
@@ -54,20 +50,18 @@ Operands subtraction(const SettingsStore &store, RandomSource &random)
     return pair;
 }
 
-Operands multiplication(const SettingsStore &store, RandomSource &random)
+Operands multiplication(qint16 level, RandomSource &random)
 {
     const qint16 zero = 0;
-    const qint16 level = operandBound(store, Mode::Multiplication);
     Operands pair;
     pair.first = RandomBetween(random, zero, level);
     pair.second = RandomBetween(random, zero, level);
     return pair;
 }
 
-Operands division(const SettingsStore &store, RandomSource &random)
+Operands division(qint16 high, RandomSource &random)
 {
     const qint16 one = 1;
-    const qint16 high = operandBound(store, Mode::Division);
     Operands pair;
     do {
         pair.first = RandomBetween(random, one, high);
@@ -89,17 +83,44 @@ std::optional<Operands> draw(const QString &ProblemType, const SettingsStore &st
     const std::optional<Mode> mode = Modes::fromName(ProblemType);
     if (!mode)
         return std::nullopt;
+    // Only the keys of the mode drawn are read, as each problem is posed.
     switch (*mode) {
-    case Mode::Addition:
-        return addition(store, random);
+    case Mode::Addition: {
+        const ModeInfo &row = Modes::info(Mode::Addition);
+        return addition(
+            FactRanges::additionSums(readRange(store, row.low), readRange(store, row.high)),
+            random);
+    }
     case Mode::Subtraction:
-        return subtraction(store, random);
+        return subtraction(operandBound(store, Mode::Subtraction), random);
     case Mode::Multiplication:
-        return multiplication(store, random);
+        return multiplication(operandBound(store, Mode::Multiplication), random);
     case Mode::Division:
-        return division(store, random);
+        return division(operandBound(store, Mode::Division), random);
     }
     return std::nullopt;
+}
+
+Fact drawFact(Mode mode, const FactRanges &ranges, RandomSource &random)
+{
+    const qint16 bound = qint16(ranges.bound(mode));
+    Operands pair;
+    switch (mode) {
+    case Mode::Addition:
+        pair = addition(ranges.sums(), random);
+        break;
+    case Mode::Subtraction:
+        pair = subtraction(bound, random);
+        break;
+    case Mode::Multiplication:
+        pair = multiplication(bound, random);
+        break;
+    case Mode::Division:
+        pair = division(bound, random);
+        break;
+    }
+    // Every pair drawn is a fact: a division drawn never has a remainder.
+    return Fact::fromOperands(mode, pair.first, pair.second).value_or(Fact{mode, 0, 0});
 }
 
 } // namespace ProblemGenerator

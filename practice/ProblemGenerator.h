@@ -30,4 +30,7 @@ std::optional<Operands> draw(const QString &ProblemType, const SettingsStore &st
 // The ranges draw() reads, all at once: which facts the settings may pose.
 FactRanges ranges(const SettingsStore &store);
 
+// A fact of mode drawn as draw() draws its operands, from ranges read beforehand.
+Fact drawFact(Mode mode, const FactRanges &ranges, RandomSource &random);
+
 } // namespace ProblemGenerator

@@ -68,6 +68,11 @@ QString currentMode(const QString &modeName)
     return QStringLiteral("Currently in: ") + modeName + QStringLiteral(" Mode.");
 }
 
+QString weakFactsFirst(const QString &userName)
+{
+    return userName + QStringLiteral(" Is Practising Weak Facts");
+}
+
 QString answer(int problemNumber, const QString &number1, const QString &sign,
                const QString &number2, const QString &typed, bool correct)
 {

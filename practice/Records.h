@@ -14,6 +14,8 @@ QString userName(const QString &typed);
 
 QString testStart(const QString &dateText, const QString &timeText, const QString &userName);
 QString currentMode(const QString &modeName);
+// After the test-start records of a test that follows the review plan.
+QString weakFactsFirst(const QString &userName);
 QString answer(int problemNumber, const QString &number1, const QString &sign,
                const QString &number2, const QString &typed, bool correct);
 QString testEnd(const QString &userName, int problemNumber, const QString &timePhrase);

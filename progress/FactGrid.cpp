@@ -11,13 +11,6 @@
 
 namespace {
 
-std::optional<int> wholeNumber(const QString &text)
-{
-    bool ok = false;
-    const int value = text.trimmed().toInt(&ok);
-    return ok ? std::optional<int>(value) : std::nullopt;
-}
-
 QString tryText(const FactTry &attempt)
 {
     const QString seconds = DisplayText::seconds(double(attempt.responseMs) / 1000.0);
@@ -34,14 +27,7 @@ std::optional<Mode> FactGrid::kindOf(const QString &sign)
 
 std::optional<Fact> FactGrid::keyOf(const AnswerRecord &answer)
 {
-    const std::optional<Mode> kind = kindOf(answer.sign);
-    if (!kind)
-        return std::nullopt;
-    const std::optional<int> first = wholeNumber(answer.operand1);
-    const std::optional<int> second = wholeNumber(answer.operand2);
-    if (!first || !second)
-        return std::nullopt;
-    return Fact::fromOperands(*kind, *first, *second);
+    return Fact::fromCaptions(answer.operand1, answer.sign, answer.operand2);
 }
 
 QList<FactGrid> FactGrid::fromAnswers(const QList<AnswerRecord> &answers,

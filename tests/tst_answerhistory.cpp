@@ -1,6 +1,7 @@
 #include "history/AnswerHistory.h"
 #include "history/HistoryReader.h"
 #include "history/HistorySchema.h"
+#include "support/HistoryFixture.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -22,6 +23,7 @@
 #include <memory>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <tuple>
 #include <unistd.h>
 
 namespace {
@@ -245,6 +247,8 @@ private slots:
     void reopeningKeepsRecords();
     void versionOneFilesAreBroughtUpToDate();
     void outboxKeepsEachRecordWithIt();
+    void factMemoriesFollowTheAnswers();
+    void olderFileIsCarriedForward();
     void readerIsNeitherBlockedNorWriting();
     void unknownFilesAreLeftAlone_data();
     void unknownFilesAreLeftAlone();
@@ -386,7 +390,7 @@ void tst_AnswerHistory::testRowsHoldWhatWasGiven()
         {QStringLiteral("Bexo"), QStringLiteral("Multiplication"), at(18, 20, 37), 20});
     QVERIFY(finished);
     const std::optional<qint64> unfinished =
-        history.startTest({QStringLiteral("Bexo"), QString(), at(18, 40, 0), 5});
+        history.startTest({QStringLiteral("Bexo"), QString(), at(18, 40, 0), 5, true});
     QVERIFY(unfinished);
     QVERIFY(history.finishTest(*finished, {at(18, 22, 42), 19, 12, 7, 63.1578947368421,
                                            QStringLiteral("2 Minute(s) and 5 Second(s)."), 125.4}));
@@ -397,11 +401,11 @@ void tst_AnswerHistory::testRowsHoldWhatWasGiven()
     const QString unfinishedMs = QString::number(at(18, 40, 0).toMSecsSinceEpoch());
     FileReader file(m_path);
     QCOMPARE(file.rows("SELECT id, child_name, child_key, mode, started_at, started_ms, "
-                       "problems_planned, machine FROM tests ORDER BY id"),
+                       "problems_planned, review_plan, machine FROM tests ORDER BY id"),
              QList<QStringList>({{QString::number(*finished), "Bexo", "bexo", "Multiplication",
-                                  "2026-12-12T18:20:37+01:00", startedMs, "20", "lab-7"},
+                                  "2026-12-12T18:20:37+01:00", startedMs, "20", "0", "lab-7"},
                                  {QString::number(*unfinished), "Bexo", "bexo", "",
-                                  "2026-12-12T18:40:00+01:00", unfinishedMs, "5", "lab-7"}}));
+                                  "2026-12-12T18:40:00+01:00", unfinishedMs, "5", "1", "lab-7"}}));
     // The end is a row of its own, added once; an unfinished test has none.
     QCOMPARE(file.rows("SELECT * FROM test_ends"),
              QList<QStringList>(
@@ -582,6 +586,7 @@ void tst_AnswerHistory::emptyFileGetsTheSchema()
              QList<QStringList>({{"table", "answers", "answers"},
                                  {"index", "answers_by_test", "answers"},
                                  {"index", "answers_by_uuid", "answers"},
+                                 {"table", "fact_memory", "fact_memory"},
                                  {"table", "outbox", "outbox"},
                                  {"table", "sqlite_sequence", "sqlite_sequence"},
                                  {"table", "test_ends", "test_ends"},
@@ -603,6 +608,7 @@ void tst_AnswerHistory::emptyFileGetsTheSchema()
                                                    {"started_at", "TEXT", "1", "0"},
                                                    {"started_ms", "INTEGER", "1", "0"},
                                                    {"problems_planned", "INTEGER", "1", "0"},
+                                                   {"review_plan", "INTEGER", "1", "0"},
                                                    {"test_uuid", "TEXT", "0", "0"},
                                                    {"machine", "TEXT", "1", "0"}}));
     QCOMPARE(columns("test_ends"), QList<QStringList>({{"test_id", "INTEGER", "0", "1"},
@@ -633,6 +639,24 @@ void tst_AnswerHistory::emptyFileGetsTheSchema()
                                                      {"response_ms", "INTEGER", "1", "0"},
                                                      {"answer_uuid", "TEXT", "0", "0"},
                                                      {"machine", "TEXT", "1", "0"}}));
+    QCOMPARE(columns("fact_memory"),
+             QList<QStringList>({{"child_key", "TEXT", "1", "1"},
+                                 {"mode", "TEXT", "1", "2"},
+                                 {"first", "INTEGER", "1", "3"},
+                                 {"second", "INTEGER", "1", "4"},
+                                 {"tries", "INTEGER", "1", "0"},
+                                 {"last_day", "INTEGER", "1", "0"},
+                                 {"steady_days", "INTEGER", "1", "0"},
+                                 {"last_steady_day", "INTEGER", "1", "0"},
+                                 {"try1_right", "INTEGER", "0", "0"},
+                                 {"try1_ms", "INTEGER", "0", "0"},
+                                 {"try1_checked_ms", "INTEGER", "0", "0"},
+                                 {"try2_right", "INTEGER", "0", "0"},
+                                 {"try2_ms", "INTEGER", "0", "0"},
+                                 {"try2_checked_ms", "INTEGER", "0", "0"},
+                                 {"try3_right", "INTEGER", "0", "0"},
+                                 {"try3_ms", "INTEGER", "0", "0"},
+                                 {"try3_checked_ms", "INTEGER", "0", "0"}}));
     QCOMPARE(
         file.rows("SELECT \"table\", \"from\", \"to\" FROM pragma_foreign_key_list('answers')"),
         QList<QStringList>({{"tests", "test_id", "id"}}));
@@ -823,6 +847,91 @@ void tst_AnswerHistory::outboxKeepsEachRecordWithIt()
     QCOMPARE(file.value("SELECT count(*) FROM outbox"), "4");
 }
 
+void tst_AnswerHistory::factMemoriesFollowTheAnswers()
+{
+    AnswerHistory history(m_path);
+    QVERIFY2(history.open(), qPrintable(history.errorText()));
+    const qint64 times = history.startTest({"Robin", "Multiplication", at(9, 0, 0), 20}).value();
+    const qint64 other = history.startTest({"Sam", "Multiplication", at(9, 0, 0), 20}).value();
+    const qint64 division = history.startTest({" ROBIN", "Division", at(9, 5, 0), 20}).value();
+    const auto answer = [](const char *first, const char *sign, const char *second, bool right,
+                           qint64 ms, int minute) {
+        return AnswerJudged{
+            1, first, sign, second, {}, 0.0, right, at(9, minute, 0), at(9, minute, 0).addMSecs(ms),
+            ms};
+    };
+    QVERIFY(history.recordAnswer(times, answer("7", "X", "8", false, 4000, 1)));
+    QVERIFY(history.recordAnswer(times, answer("7", "X", "8", true, 2500, 2)));
+    QVERIFY(history.recordAnswer(times, answer(" 7", "X", "8 ", true, 1900, 3)));
+    QVERIFY(history.recordAnswer(other, answer("7", "X", "8", true, 900, 3)));
+    QVERIFY(history.recordAnswer(times, answer("x", "X", "8", true, 900, 4)));
+    QVERIFY(history.recordAnswer(division, answer("56", "/", "7", true, 3100, 6)));
+    QVERIFY(history.recordAnswer(division, answer("7", "/", "2", true, 1000, 7)));
+
+    const auto robin = history.factMemories("robin", Mode::Multiplication);
+    QVERIFY2(robin, qPrintable(history.errorText()));
+    QCOMPARE(robin->keys(), (QList<Fact>{Fact{Mode::Multiplication, 7, 8}}));
+    const FactMemory fact = robin->value(Fact{Mode::Multiplication, 7, 8});
+    QCOMPARE(fact.tries, 3);
+    QCOMPARE(fact.state(), FactState::Fluent);
+    QCOMPARE(fact.steadyDays, 1);
+    QCOMPARE(fact.lastDay, QDate(2026, 12, 12).toJulianDay());
+    QCOMPARE(fact.lastTries.size(), 3);
+    QCOMPARE(fact.lastTries[0].right, false);
+    QCOMPARE(fact.lastTries[2].responseMs, 1900);
+    QCOMPARE(fact.lastTries[2].checkedMs, at(9, 3, 0).addMSecs(1900).toMSecsSinceEpoch());
+    // Division is kept as divisor and quotient; a division with a remainder is no fact.
+    const auto divisions = history.factMemories("Robin", Mode::Division);
+    QCOMPARE(divisions->keys(), (QList<Fact>{Fact{Mode::Division, 7, 8}}));
+    QCOMPARE(divisions->value(Fact{Mode::Division, 7, 8}).state(), FactState::Learning);
+    QCOMPARE(history.factMemories("Sam", Mode::Multiplication)->size(), 1);
+    QVERIFY(history.factMemories("Nobody", Mode::Multiplication)->isEmpty());
+}
+
+void tst_AnswerHistory::olderFileIsCarriedForward()
+{
+    // A file as the first version of the program left it: answers, but no plan column and no
+    // memory of the facts. The memory the migration works out must be what the writer keeps
+    // answer by answer.
+    QList<QStringList> kept;
+    {
+        AnswerHistory history(m_path);
+        QVERIFY2(history.open(), qPrintable(history.errorText()));
+        const qint64 test = history.startTest({"Robin", "Addition", at(9, 0, 0), 20}).value();
+        const qint64 later =
+            history.startTest({"robin ", "Subtraction", at(9, 0, 0).addDays(3), 20}).value();
+        int number = 0;
+        for (const auto &[first, second, right, ms] : {std::tuple{"3", "4", true, 1200},
+                                                       {"3", "4", false, 5000},
+                                                       {"3", "4", true, 2000},
+                                                       {"9", "9", true, 3500},
+                                                       {"3", "4", true, 800}}) {
+            ++number;
+            const QDateTime checked = at(9, number, 0);
+            QVERIFY(history.recordAnswer(
+                test, {number, first, "+", second, {}, 0.0, right, checked, checked, ms}));
+        }
+        const QDateTime checked = at(9, 0, 0).addDays(3);
+        QVERIFY(history.recordAnswer(later,
+                                     {1, "12", "-", "5", "7", 7.0, true, checked, checked, 1500}));
+        FileReader file(m_path);
+        kept = file.rows("SELECT * FROM fact_memory ORDER BY mode, first, second");
+        QCOMPARE(kept.size(), 3);
+    }
+    {
+        HistoryFixture fixture(m_path);
+        QVERIFY(fixture.downgradeToVersion1());
+    }
+
+    AnswerHistory history(m_path);
+    QVERIFY2(history.open(), qPrintable(history.errorText()));
+    FileReader file(m_path);
+    QCOMPARE(file.value("PRAGMA user_version"), QString::number(HistorySchema::version));
+    QCOMPARE(file.rows("SELECT * FROM fact_memory ORDER BY mode, first, second"), kept);
+    QCOMPARE(file.rows("SELECT review_plan FROM tests"), QList<QStringList>({{"0"}, {"0"}}));
+    QCOMPARE(file.value("SELECT count(*) FROM answers"), "6");
+}
+
 void tst_AnswerHistory::readerIsNeitherBlockedNorWriting()
 {
     AnswerHistory history(m_path);
@@ -859,7 +968,8 @@ void tst_AnswerHistory::unknownFilesAreLeftAlone_data()
 
     QTest::newRow("newer schema version")
         << QStringList{"CREATE TABLE tests (id INTEGER PRIMARY KEY, shape TEXT)",
-                       "INSERT INTO tests (shape) VALUES ('kept')", "PRAGMA user_version = 3"}
+                       "INSERT INTO tests (shape) VALUES ('kept')",
+                       QStringLiteral("PRAGMA user_version = %1").arg(HistorySchema::version + 1)}
         << "newer version";
     QTest::newRow("newer schema version, no tables")
         << QStringList{"PRAGMA user_version = 99"} << "schema version 99";

@@ -1,5 +1,6 @@
 #include "domain/ChildKey.h"
 #include "domain/Fact.h"
+#include "domain/FactMemory.h"
 #include "domain/FactRanges.h"
 
 #include <QTest>
@@ -7,6 +8,7 @@
 #include <limits>
 
 Q_DECLARE_METATYPE(Mode)
+Q_DECLARE_METATYPE(FactState)
 
 namespace {
 
@@ -31,6 +33,8 @@ private slots:
     void factFromOperands();
     void childKey_data();
     void childKey();
+    void factMemory_data();
+    void factMemory();
     void rangesAllow_data();
     void rangesAllow();
     void editedRangesAreTakenAsTheWindowWould();
@@ -130,6 +134,51 @@ void tst_Domain::childKey()
     QCOMPARE(ChildKey::of(typed), key);
     // A key is its own key, so code handed either a typed name or a key finds the same child.
     QCOMPARE(ChildKey::of(ChildKey::of(typed)), key);
+}
+
+void tst_Domain::factMemory_data()
+{
+    // Answers oldest first: "R1.5@3" is right in 1.5 s on day 3, "W4@3" wrong in 4 s.
+    QTest::addColumn<QString>("answers");
+    QTest::addColumn<int>("tries");
+    QTest::addColumn<FactState>("state");
+    QTest::addColumn<int>("steadyDays");
+    QTest::addColumn<int>("lastSteadyDay");
+    QTest::addColumn<int>("lastDay");
+
+    QTest::newRow("never tried") << "" << 0 << FactState::NotYetMet << 0 << 0 << 0;
+    QTest::newRow("one quick right answer") << "R1.5@3" << 1 << FactState::Learning << 1 << 3 << 3;
+    QTest::newRow("quick answers on one day count one day")
+        << "R1.5@3 R2@3 R1@3" << 3 << FactState::Fluent << 1 << 3 << 3;
+    QTest::newRow("on separate days each counts")
+        << "R1.5@3 R2@4 R1@9" << 3 << FactState::Fluent << 3 << 9 << 9;
+    QTest::newRow("right at the limit is quick")
+        << "R3@3 R3@5" << 2 << FactState::Fluent << 2 << 5 << 5;
+    QTest::newRow("a slow answer starts again")
+        << "R1@3 R1@4 R3.1@5" << 3 << FactState::Fluent << 0 << 0 << 5;
+    QTest::newRow("a wrong answer starts again")
+        << "R1@3 R1@4 W1@5 R1@6" << 4 << FactState::Fluent << 1 << 6 << 6;
+    QTest::newRow("only the last three tries are judged")
+        << "R1@1 R1@2 W5@3 W5@4" << 4 << FactState::NeedsPractice << 0 << 0 << 4;
+}
+
+void tst_Domain::factMemory()
+{
+    QFETCH(QString, answers);
+    FactMemory memory;
+    qint64 checked = 0;
+    for (const QString &word : answers.split(u' ', Qt::SkipEmptyParts)) {
+        const qsizetype at = word.indexOf(u'@');
+        memory.add(word.startsWith(u'R'), qRound64(word.mid(1, at - 1).toDouble() * 1000),
+                   ++checked, word.mid(at + 1).toInt());
+    }
+    QTEST(memory.tries, "tries");
+    QTEST(memory.state(), "state");
+    QTEST(memory.steadyDays, "steadyDays");
+    QTEST(int(memory.lastSteadyDay), "lastSteadyDay");
+    QTEST(int(memory.lastDay), "lastDay");
+    QVERIFY(memory.lastTries.size() <= Fluency::triesJudged);
+    QCOMPARE(memory.lastMs(), checked);
 }
 
 void tst_Domain::rangesAllow_data()

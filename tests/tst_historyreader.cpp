@@ -57,6 +57,7 @@ private slots:
     void queriesRunOnIndexes_data();
     void queriesRunOnIndexes();
     void seesAnotherWritersCommits();
+    void testsFollowingThePlanAreMarked();
     void testsCsv();
     void answersCsv();
     void reportHtml();
@@ -349,6 +350,43 @@ void tst_HistoryReader::seesAnotherWritersCommits()
     QVERIFY(reader.dataVersion() != before);
     QCOMPARE(robin(reader).answers().size(), 7);
     QCOMPARE(robin(reader).tests().size(), 4);
+}
+
+void tst_HistoryReader::testsFollowingThePlanAreMarked()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("history.sqlite"));
+    {
+        HistoryFixture fixture(path);
+        HistoryFixture::Test test;
+        test.childName = QStringLiteral("Robin");
+        test.mode = QStringLiteral("Multiplication");
+        test.startedMs = 1000;
+        QVERIFY(fixture.addTest(test) > 0);
+        test.startedMs = 2000;
+        test.reviewPlan = true;
+        QVERIFY(fixture.addTest(test) > 0);
+    }
+    {
+        HistoryReader reader(path);
+        QVERIFY2(reader.open(), qPrintable(reader.problem()));
+        const std::optional<ChildHistory> history = reader.history(QStringLiteral("robin"), 0);
+        QVERIFY(history);
+        QCOMPARE(history->tests.size(), 2);
+        QVERIFY(!history->tests[0].reviewPlan);
+        QVERIFY(history->tests[1].reviewPlan);
+    }
+    // A file the practice program has not brought up to date yet reads as it is, without marks.
+    {
+        HistoryFixture fixture(path);
+        QVERIFY(fixture.downgradeToVersion1());
+    }
+    HistoryReader reader(path);
+    QVERIFY2(reader.open(), qPrintable(reader.problem()));
+    const std::optional<ChildHistory> history = reader.history(QStringLiteral("robin"), 0);
+    QVERIFY2(history, qPrintable(reader.problem()));
+    QCOMPARE(history->tests.size(), 2);
+    QVERIFY(!history->tests[1].reviewPlan);
 }
 
 void tst_HistoryReader::testsCsv()

@@ -1044,8 +1044,8 @@ void tst_MathForm::historyFailureSaysWhy_data()
     QTest::newRow("a newer version's")
         << "newer version"
         << QStringLiteral("It was made by a newer version of the program (schema version 7, this "
-                          "one knows up to ") +
-               QString::number(HistorySchema::version) + QStringLiteral("); it is left as it is.");
+                          "one knows up to %1); it is left as it is.")
+               .arg(HistorySchema::version);
 }
 
 void tst_MathForm::historyFailureSaysWhy()

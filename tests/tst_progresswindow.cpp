@@ -611,16 +611,17 @@ void tst_ProgressWindow::impossibleValuesAreNoted()
     f.choose(QStringLiteral("periodChooser"), QStringLiteral("All"));
     QVERIFY(f.child<QLabel>(QStringLiteral("leftOutNote"))->isHidden());
 
-    // A damaged file: a response time far below zero and a right count beyond 32 bits.
-    {
-        HistoryFixture damage(f.historyPath());
-        QVERIFY(damage.exec(
-            QStringLiteral("UPDATE answers SET response_ms = -9223372036854775807 WHERE "
-                           "typed = '13'")));
-        QVERIFY(damage.exec(QStringLiteral("UPDATE test_ends SET right_count = 4294967298 WHERE "
-                                           "test_id = (SELECT id FROM tests WHERE started_ms = %1)")
-                                .arg(SampleHistory::day(40))));
-    }
+    // A damaged file: a response time far below zero, then a right count beyond 32 bits too.
+    HistoryFixture damage(f.historyPath());
+    QVERIFY(damage.exec(QStringLiteral("UPDATE answers SET response_ms = -9223372036854775807 "
+                                       "WHERE typed = '13'")));
+    f.open();
+    QCOMPARE(f.child<QLabel>(QStringLiteral("leftOutNote"))->text(),
+             QStringLiteral("Left out: 0 test(s) and 1 answer(s) with impossible values (a "
+                            "damaged or hand-edited history)."));
+    QVERIFY(damage.exec(QStringLiteral("UPDATE test_ends SET right_count = 4294967298 WHERE "
+                                       "test_id = (SELECT id FROM tests WHERE started_ms = %1)")
+                            .arg(SampleHistory::day(40))));
     f.open();
     const auto *note = f.child<QLabel>(QStringLiteral("leftOutNote"));
     QVERIFY(!note->isHidden());

@@ -70,7 +70,9 @@ for size in "${sizes[@]}"; do
     expected+=("/usr/share/icons/hicolor/${size}x$size/apps/$app_id.png")
 done
 for path in "${expected[@]}"; do
-    printf '%s\n' "${listed[@]}" | grep -qxF -- "$path" || fail "the package lacks $path"
+    # Not grep -q: it would stop reading at the first match, and under pipefail the printf it
+    # cut off would count as a failure.
+    printf '%s\n' "${listed[@]}" | grep -xF -- "$path" >/dev/null || fail "the package lacks $path"
 done
 
 tree=$(mktemp -d "${TMPDIR:-/tmp}/zizodaved-package.XXXXXX")

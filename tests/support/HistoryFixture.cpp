@@ -2,6 +2,7 @@
 
 #include "domain/ChildKey.h"
 #include "history/AnswerHistory.h"
+#include "history/FactMemoryTable.h"
 #include "history/HistorySchema.h"
 #include "practice/Scoring.h"
 
@@ -94,8 +95,8 @@ qint64 HistoryFixture::addTest(const Test &test)
         m_insertTest = std::make_unique<QSqlQuery>(database());
         m_insertTest->prepare(
             QStringLiteral("INSERT INTO tests (child_name, child_key, mode, started_at, "
-                           "started_ms, problems_planned, test_uuid, machine)"
-                           " VALUES (?, ?, ?, ?, ?, ?, ?, '')"));
+                           "started_ms, problems_planned, review_plan, test_uuid, machine)"
+                           " VALUES (?, ?, ?, ?, ?, ?, ?, ?, '')"));
         m_insertEnd = std::make_unique<QSqlQuery>(database());
         m_insertEnd->prepare(
             QStringLiteral("INSERT INTO test_ends (test_id, machine, ended_at, ended_ms, "
@@ -109,6 +110,7 @@ qint64 HistoryFixture::addTest(const Test &test)
     query.addBindValue(isoText(test.startedMs));
     query.addBindValue(test.startedMs);
     query.addBindValue(test.problemsPlanned);
+    query.addBindValue(test.reviewPlan ? 1 : 0);
     query.addBindValue(QUuid::createUuid().toString(QUuid::WithoutBraces));
     if (!run(query, "adding a test"))
         return -1;
@@ -188,6 +190,46 @@ bool HistoryFixture::begin()
 bool HistoryFixture::commit()
 {
     return database().commit();
+}
+
+bool HistoryFixture::rememberFacts()
+{
+    QSqlDatabase db = database();
+    return db.transaction() && FactMemoryTable::rebuild(db) && db.commit();
+}
+
+bool HistoryFixture::downgradeToVersion1()
+{
+    static const char *const statements[] = {
+        "ALTER TABLE tests ADD COLUMN ended_at TEXT",
+        "ALTER TABLE tests ADD COLUMN ended_ms INTEGER",
+        "ALTER TABLE tests ADD COLUMN problems_answered INTEGER",
+        "ALTER TABLE tests ADD COLUMN right_count INTEGER",
+        "ALTER TABLE tests ADD COLUMN wrong_count INTEGER",
+        "ALTER TABLE tests ADD COLUMN percentage REAL",
+        "ALTER TABLE tests ADD COLUMN time_taken TEXT",
+        "ALTER TABLE tests ADD COLUMN elapsed_seconds REAL",
+        "UPDATE tests SET (ended_at, ended_ms, problems_answered, right_count, wrong_count, "
+        "percentage, time_taken, elapsed_seconds) = (SELECT ended_at, ended_ms, "
+        "problems_answered, right_count, wrong_count, percentage, time_taken, elapsed_seconds "
+        "FROM test_ends WHERE test_id = tests.id)",
+        "DROP TABLE test_ends",
+        "DROP TABLE outbox",
+        "DROP INDEX tests_by_uuid",
+        "DROP INDEX answers_by_uuid",
+        "ALTER TABLE tests DROP COLUMN test_uuid",
+        "ALTER TABLE tests DROP COLUMN machine",
+        "ALTER TABLE answers DROP COLUMN answer_uuid",
+        "ALTER TABLE answers DROP COLUMN machine",
+        "DROP TABLE fact_memory",
+        "ALTER TABLE tests DROP COLUMN review_plan",
+        "PRAGMA user_version = 1",
+    };
+    for (const char *statement : statements) {
+        if (!exec(QString::fromLatin1(statement)))
+            return false;
+    }
+    return true;
 }
 
 bool HistoryFixture::exec(const QString &sql)

@@ -29,6 +29,7 @@ public:
         double percentage = 0.0;
         QString timeTaken;
         double elapsedSeconds = 0.0;
+        bool reviewPlan = false;
     };
     // One answer; the sign picks nothing by itself: expected is stored as given.
     struct Answer
@@ -69,7 +70,13 @@ public:
 
     bool begin();
     bool commit();
+    // The rows go in past the writer, so what they say of each fact is worked out afresh here,
+    // as the writer would have kept it answer by answer; once all the answers are in.
+    bool rememberFacts();
     bool exec(const QString &sql);
+    // Takes the file back to what version 1 of the program wrote: each test's end in its own
+    // row, no ids, no machine, no outbox, no review plan and no facts' memory.
+    bool downgradeToVersion1();
 
     QSqlDatabase database() const;
     QString path() const { return m_path; }

@@ -1,0 +1,213 @@
+#include "practice/ReviewPlan.h"
+
+#include "practice/ProblemGenerator.h"
+
+#include <algorithm>
+#include <tuple>
+
+namespace {
+
+// Draws of a fact not met before, before a test goes on without one: with nearly every fact of
+// a small range met, 200 draws still find one of the few left most of the time.
+constexpr int newFactDraws = 200;
+// Draws of any fact other than the last one, for a range of one or two facts.
+constexpr int randomDraws = 16;
+
+auto order(const Fact &fact)
+{
+    return std::tuple(int(fact.mode), fact.first, fact.second);
+}
+
+} // namespace
+
+ReviewPlan::ReviewPlan(Mode mode, QHash<Fact, FactMemory> memories, qint64 today,
+                       RandomSource &random)
+    : m_mode(mode), m_memories(std::move(memories)), m_random(random)
+{
+    for (auto it = m_memories.cbegin(); it != m_memories.cend(); ++it) {
+        if (it.key().mode != mode)
+            continue;
+        switch (it->state()) {
+        case FactState::NotYetMet:
+            break;
+        case FactState::NeedsPractice:
+            m_weak.append(it.key());
+            break;
+        case FactState::Learning:
+            m_learning.append(it.key());
+            break;
+        case FactState::Fluent:
+            (dueDay(*it) <= today ? m_review : m_known).append(it.key());
+            break;
+        }
+    }
+    // The longest waiting first, so that facts take turns when there are more than a test holds;
+    // the fact's numbers settle ties, so the plan does not depend on the hash's order.
+    const auto memory = [this](const Fact &fact) -> const FactMemory & {
+        return *m_memories.constFind(fact);
+    };
+    const auto byLastTry = [&memory](const Fact &a, const Fact &b) {
+        return std::tuple(memory(a).lastMs(), order(a)) < std::tuple(memory(b).lastMs(), order(b));
+    };
+    const auto byDueDay = [&memory](const Fact &a, const Fact &b) {
+        const FactMemory &x = memory(a);
+        const FactMemory &y = memory(b);
+        return std::tuple(dueDay(x), x.lastMs(), order(a)) <
+               std::tuple(dueDay(y), y.lastMs(), order(b));
+    };
+    std::sort(m_weak.begin(), m_weak.end(), byLastTry);
+    std::sort(m_learning.begin(), m_learning.end(), byLastTry);
+    std::sort(m_review.begin(), m_review.end(), byDueDay);
+    std::sort(m_known.begin(), m_known.end(), byDueDay);
+}
+
+qint64 ReviewPlan::dueDay(const FactMemory &memory)
+{
+    if (memory.steadyDays == 0)
+        return memory.lastDay;
+    const std::size_t step = std::min<std::size_t>(memory.steadyDays, reviewDays.size()) - 1;
+    return memory.lastDay + reviewDays[step];
+}
+
+bool ReviewPlan::usable(const Fact &fact, const FactRanges &ranges) const
+{
+    if (fact == m_last || !ranges.allows(fact))
+        return false;
+    // A fact waiting to be asked again comes back at its own time, not sooner.
+    return std::none_of(m_again.cbegin(), m_again.cend(),
+                        [&fact](const auto &again) { return again.first == fact; });
+}
+
+ReviewPlan::Practised *ReviewPlan::practised(const Fact &fact)
+{
+    const auto found = std::find_if(m_practised.begin(), m_practised.end(),
+                                    [&fact](const Practised &p) { return p.fact == fact; });
+    return found == m_practised.end() ? nullptr : &*found;
+}
+
+std::optional<Fact> ReviewPlan::takeFrom(QList<Fact> &queue, const FactRanges &ranges)
+{
+    for (qsizetype i = 0; i < queue.size(); ++i) {
+        if (usable(queue[i], ranges))
+            return queue.takeAt(i);
+    }
+    return std::nullopt;
+}
+
+std::optional<Fact> ReviewPlan::takeNew(const FactRanges &ranges)
+{
+    if (m_newPosed >= newPerTest)
+        return std::nullopt;
+    for (int i = 0; i < newFactDraws; ++i) {
+        const Fact fact = ProblemGenerator::drawFact(m_mode, ranges, m_random);
+        if (!m_memories.contains(fact) && !practised(fact) && usable(fact, ranges)) {
+            ++m_newPosed;
+            return fact;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<Fact> ReviewPlan::rehearsal(const FactRanges &ranges)
+{
+    // The fact answered right least often in this test, and of those the one asked longest ago.
+    const Practised *best = nullptr;
+    for (const Practised &candidate : m_practised) {
+        if (!usable(candidate.fact, ranges))
+            continue;
+        if (!best || std::tuple(candidate.right, candidate.lastPosition) <
+                         std::tuple(best->right, best->lastPosition))
+            best = &candidate;
+    }
+    return best ? std::optional<Fact>(best->fact) : std::nullopt;
+}
+
+std::optional<Fact> ReviewPlan::known(const FactRanges &ranges)
+{
+    // Round the fluent facts, closest to their review first, starting again once all were asked.
+    for (qsizetype i = 0; i < m_known.size(); ++i) {
+        const Fact &fact = m_known[(m_nextKnown + i) % m_known.size()];
+        if (usable(fact, ranges)) {
+            m_nextKnown = (m_nextKnown + i + 1) % m_known.size();
+            return fact;
+        }
+    }
+    return std::nullopt;
+}
+
+Fact ReviewPlan::pose(const Fact &fact, Reason reason)
+{
+    m_last = fact;
+    m_lastReason = reason;
+    switch (reason) {
+    case Reason::Weak:
+    case Reason::Learning:
+    case Reason::New:
+        m_practised.append({fact, m_position, 0});
+        break;
+    case Reason::Again:
+    case Reason::Rehearsal:
+        if (Practised *entry = practised(fact))
+            entry->lastPosition = m_position;
+        break;
+    case Reason::Review:
+    case Reason::Known:
+    case Reason::Random:
+        break;
+    }
+    return fact;
+}
+
+Fact ReviewPlan::next(const FactRanges &ranges)
+{
+    ++m_position;
+    // A fact answered wrong comes back first once its turn has come. Setup may since have put it
+    // out of range; then it is dropped.
+    for (qsizetype i = 0; i < m_again.size(); ++i) {
+        const auto [fact, position] = m_again[i];
+        if (position > m_position || fact == m_last)
+            continue;
+        m_again.removeAt(i);
+        if (ranges.allows(fact))
+            return pose(fact, Reason::Again);
+        --i;
+    }
+    if (m_position % knownEvery == 0) {
+        if (const std::optional<Fact> fact = known(ranges))
+            return pose(*fact, Reason::Known);
+    }
+    if (const std::optional<Fact> fact = takeFrom(m_weak, ranges))
+        return pose(*fact, Reason::Weak);
+    if (const std::optional<Fact> fact = takeFrom(m_learning, ranges))
+        return pose(*fact, Reason::Learning);
+    if (const std::optional<Fact> fact = takeFrom(m_review, ranges))
+        return pose(*fact, Reason::Review);
+    if (const std::optional<Fact> fact = takeNew(ranges))
+        return pose(*fact, Reason::New);
+    if (const std::optional<Fact> fact = rehearsal(ranges))
+        return pose(*fact, Reason::Rehearsal);
+    if (const std::optional<Fact> fact = known(ranges))
+        return pose(*fact, Reason::Known);
+    // Nothing of the child's left to ask: any fact the ranges allow, another than the last when
+    // the ranges hold another.
+    Fact fact = ProblemGenerator::drawFact(m_mode, ranges, m_random);
+    for (int i = 1; i < randomDraws && fact == m_last; ++i)
+        fact = ProblemGenerator::drawFact(m_mode, ranges, m_random);
+    return pose(fact, Reason::Random);
+}
+
+void ReviewPlan::answered(bool right)
+{
+    if (!m_last)
+        return;
+    Practised *entry = practised(*m_last);
+    if (right) {
+        if (entry)
+            ++entry->right;
+        return;
+    }
+    m_again.append({*m_last, m_position + returnAfter});
+    // A fluent fact that slipped is practised like the others from now on.
+    if (!entry)
+        m_practised.append({*m_last, m_position, 0});
+}

@@ -2,10 +2,11 @@
 #include "history/ClassDelivery.h"
 #include "log/ActivityLog.h"
 #include "log/LogLocation.h"
-#include "platform/DeferredIconStyle.h"
+#include "platform/BuiltInIconStyle.h"
 #include "platform/Platform.h"
 #include "platform/QtDialogs.h"
 #include "platform/QtProcessLauncher.h"
+#include "platform/QtSpeaker.h"
 #include "platform/QtUrlOpener.h"
 #include "platform/SystemClock.h"
 #include "platform/SystemRandom.h"
@@ -42,8 +43,8 @@ int main(int argc, char *argv[])
     parser.addVersionOption();
     parser.process(app);
 
-    // Before the first window: its OK and Cancel icons wait until they are drawn.
-    QApplication::setStyle(new DeferredIconStyle);
+    // Before the first window, whose OK and Cancel buttons ask it for their icons.
+    QApplication::setStyle(new BuiltInIconStyle);
     QApplication::setWindowIcon(WindowStyle::programIcon());
     WindowStyle::installWindowRoles();
     QGuiApplication::setDesktopFileName(QStringLiteral(ZIZOD_APP_ID));
@@ -55,8 +56,10 @@ int main(int argc, char *argv[])
     QtProcessLauncher processes;
     QtUrlOpener urls;
     SoundLoader player(SoundLoader::modulePathFor(programFolder));
+    // Nothing of the speech engine is loaded unless some child hears the problems read aloud.
+    QtSpeaker speaker;
     const QString logFile = LogLocation::forCurrentUser(programFolder);
-    Platform platform{dialogs, clock, random, processes, urls, player, programFolder, logFile};
+    Platform platform{dialogs, clock, random, processes, urls, speaker, programFolder, logFile};
 
     SettingsStore store(SettingsStore::userFilePath());
     ActivityLog log;

@@ -1,8 +1,12 @@
 // Enter to the next problem in the real practice window: the answer judged, counted, logged and
-// (with the history) recorded, and the next problem posed, with and without the answer history.
-// The difference of the two medians is what recording costs the child at each Enter. With a
-// class server configured each record also waits in the outbox, and the courier works on its
-// own thread against a server that refuses or never answers: the time must not change.
+// (with the history) recorded, and the next problem posed, with and without the answer history,
+// and with the history and the problems read aloud. The difference of the medians is what
+// recording, and reading aloud, cost the child at each Enter. With a class server configured
+// each record also waits in the outbox, and the courier works on its own thread against a server
+// that refuses or never answers: the time must not change.
+//
+// Reading aloud goes through the real speaker to a private speech server speaking into a private
+// sound server's null sink, both started here; each Enter cuts off the sentence before.
 //
 // The window draws on the offscreen platform; the log and the history live in a folder made in
 // the working folder, so a commit costs what it costs on the user's disk (run it from the build
@@ -15,20 +19,27 @@
 #include "platform/Dialogs.h"
 #include "platform/Platform.h"
 #include "platform/ProcessLauncher.h"
+#include "platform/QtSpeaker.h"
 #include "platform/SoundOutput.h"
+#include "platform/Speaker.h"
 #include "platform/SystemClock.h"
 #include "platform/SystemRandom.h"
 #include "platform/UrlOpener.h"
 #include "practice/MathForm.h"
+#include "settings/ChildPreferences.h"
 #include "settings/SettingsStore.h"
 #include "sound/SoundEffects.h"
+#include "support/PrivateSpeechServer.h"
+#include "support/PulseNullSink.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTcpServer>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <benchmark/benchmark.h>
 
@@ -68,14 +79,54 @@ public:
     void play(const QString &) override {}
 };
 
+class Mute : public Speaker
+{
+public:
+    void say(const QString &, const QLocale &) override {}
+    void stop() override {}
+    void setFailureHandler(FailureHandler) override {}
+};
+
+// The private sound and speech servers, started once for every benchmark that reads aloud.
+struct SpeechServers
+{
+    PulseNullSink sink;
+    PrivateSpeechServer speech;
+    QString error;
+    bool started = false;
+};
+
+SpeechServers &speechServers()
+{
+    static SpeechServers servers;
+    if (!servers.started && servers.error.isEmpty()) {
+        servers.started = servers.sink.start(&servers.error) &&
+                          servers.speech.start(servers.sink, &servers.error);
+        if (servers.started)
+            servers.speech.useForThisProcess();
+    }
+    return servers;
+}
+
+enum class Voice { Off, On };
+
 // The class server a school's machine delivers to, as the courier meets it while the child
 // answers: none configured, one that refuses every connection (nothing listens on its port),
 // and one that takes the connection and never answers (slower than any slow server).
 enum class ClassServer { None, Refusing, Silent };
 
-void enterToNextProblem(benchmark::State &state, bool recording,
+void enterToNextProblem(benchmark::State &state, bool recording, Voice voice,
                         ClassServer server = ClassServer::None)
 {
+    SpeechServers *servers = nullptr;
+    if (voice == Voice::On) {
+        servers = &speechServers();
+        if (!servers->started) {
+            state.SkipWithError(
+                qPrintable(QStringLiteral("no private speech server: ") + servers->error));
+            return;
+        }
+    }
     QTemporaryDir folder(QDir::current().filePath(QStringLiteral("bench-answer-XXXXXX")));
     QuietDialogs dialogs;
     SystemClock clock;
@@ -83,9 +134,12 @@ void enterToNextProblem(benchmark::State &state, bool recording,
     NoProcesses processes;
     NoUrls urls;
     Silence silence;
+    Mute mute;
+    QtSpeaker speaker;
+    Speaker &speech = voice == Voice::On ? static_cast<Speaker &>(speaker) : mute;
     Platform platform{
-        dialogs, clock,   random,        processes,
-        urls,    silence, folder.path(), folder.filePath(QStringLiteral("zizodaved.log"))};
+        dialogs, clock,  random,        processes,
+        urls,    speech, folder.path(), folder.filePath(QStringLiteral("zizodaved.log"))};
     SettingsStore store(folder.filePath(QStringLiteral("ZizodAved.ini")));
     store.SaveSetting(QStringLiteral("setup"), QStringLiteral("NumberOfProblems"),
                       QStringLiteral("1000"));
@@ -117,8 +171,21 @@ void enterToNextProblem(benchmark::State &state, bool recording,
     ClassDelivery delivery(history, configPath, {});
     delivery.start();
     SoundEffects sounds(silence, folder.path());
+    if (voice == Voice::On)
+        ChildPreferences(store).setReadAloud(QStringLiteral("Bench"), true);
     MathForm form(platform, store, log, sounds, history);
     form.Form_Load();
+    if (voice == Voice::On) {
+        // The engine is loaded and speaking before the first Enter is timed.
+        const qint64 mark = servers->sink.recordedSamples();
+        QDeadlineTimer deadline(30000);
+        while (servers->sink.levelFrom(mark).peak == 0 && !deadline.hasExpired())
+            QTest::qWait(20);
+        if (deadline.hasExpired()) {
+            state.SkipWithError("the first problem was never heard");
+            return;
+        }
+    }
     auto *answer = form.findChild<QLineEdit *>(QStringLiteral("TheAnswer"));
     auto *check = form.findChild<QPushButton *>(QStringLiteral("Check"));
     for (auto _ : state) {
@@ -130,19 +197,25 @@ void enterToNextProblem(benchmark::State &state, bool recording,
 
 } // namespace
 
-BENCHMARK_CAPTURE(enterToNextProblem, without_history, false)
+BENCHMARK_CAPTURE(enterToNextProblem, without_history, false, Voice::Off)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
-BENCHMARK_CAPTURE(enterToNextProblem, recording_history, true)
+BENCHMARK_CAPTURE(enterToNextProblem, recording_history, true, Voice::Off)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
-BENCHMARK_CAPTURE(enterToNextProblem, class_server_refusing, true, ClassServer::Refusing)
+BENCHMARK_CAPTURE(enterToNextProblem, recording_history_read_aloud, true, Voice::On)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
-BENCHMARK_CAPTURE(enterToNextProblem, class_server_silent, true, ClassServer::Silent)
+
+BENCHMARK_CAPTURE(enterToNextProblem, class_server_refusing, true, Voice::Off,
+                  ClassServer::Refusing)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(enterToNextProblem, class_server_silent, true, Voice::Off, ClassServer::Silent)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);

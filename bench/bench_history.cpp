@@ -98,7 +98,7 @@ void recordAnswer(benchmark::State &state)
             ? history.startTest({QStringLiteral("Bexo"), QStringLiteral("Addition"), at(0), 20})
             : std::nullopt;
     if (!test) {
-        state.SkipWithError(qPrintable(history.errorText()));
+        state.SkipWithError(qPrintable(history.errorString()));
         return;
     }
 
@@ -112,7 +112,7 @@ void recordAnswer(benchmark::State &state)
             std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
                 .count());
         if (!recorded) {
-            state.SkipWithError(qPrintable(history.errorText()));
+            state.SkipWithError(qPrintable(history.errorString()));
             break;
         }
     }

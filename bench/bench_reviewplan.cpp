@@ -151,7 +151,7 @@ int main(int argc, char *argv[])
     opening.start();
     history = std::make_unique<AnswerHistory>(historyPath);
     if (!history->open()) {
-        std::fprintf(stderr, "%s\n", qPrintable(history->errorText()));
+        std::fprintf(stderr, "%s\n", qPrintable(history->errorString()));
         return 1;
     }
     std::printf("history opened (and brought up to date) in %.2f s\n",

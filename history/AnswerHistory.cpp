@@ -591,7 +591,7 @@ QString AnswerHistory::filePath() const
     return m_filePath;
 }
 
-QString AnswerHistory::errorText() const
+QString AnswerHistory::errorString() const
 {
     return m_error;
 }

@@ -54,7 +54,7 @@ struct TestFinished
 // The writer of the answer history database: every test and every judged answer, each committed
 // in a transaction of its own, so that a program that is killed loses nothing it recorded. It
 // takes its times as values and has no clock of its own. Failures never throw: they return false
-// or nothing and leave a text naming the file in errorText().
+// or nothing and leave a text naming the file in errorString().
 class AnswerHistory
 {
 public:
@@ -96,7 +96,7 @@ public:
 
     QString filePath() const;
     // What went wrong last, naming the file; empty after a success.
-    QString errorText() const;
+    QString errorString() const;
     // The reason alone, without the file ("it was made by a newer version of the program ...",
     // "database or disk is full"); empty after a success.
     QString failureReason() const;

@@ -2,6 +2,7 @@
 
 #include "history/HistorySchema.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -233,8 +234,10 @@ void ClassCourier::Worker::serverFailed(const QString &what, bool refused)
         if (!m_told) {
             m_told = true;
             const QString message =
-                QStringLiteral("The class server settings in %1 do not work: %2. Answers are "
-                               "kept on this computer and sent once they work.")
+                QCoreApplication::translate("ClassCourier",
+                                            "The class server settings in %1 do not work: %2. "
+                                            "Answers are kept on this computer and sent once "
+                                            "they work.")
                     .arg(m_config.filePath(), what);
             QMetaObject::invokeMethod(
                 &m_courier.m_home,

@@ -1,5 +1,6 @@
 #include "history/ClassServerConfig.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -47,19 +48,22 @@ ClassServerConfig ClassServerConfig::read(const QString &path)
     config.m_configured = true;
     const QString shown = QDir::toNativeSeparators(path);
     auto fail = [&](const QString &what) {
-        config.m_problem = QStringLiteral("The class server settings in %1 cannot be used: %2. "
-                                          "Answers are kept on this computer.")
+        config.m_problem = QCoreApplication::translate(
+                               "ClassServerConfig",
+                               "The class server settings in %1 cannot be used: %2. Answers are "
+                               "kept on this computer.")
                                .arg(shown, what);
         return config;
     };
 
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return fail(QStringLiteral("the file cannot be read (%1)").arg(file.errorString()));
+        return fail(QCoreApplication::translate("ClassServerConfig", "the file cannot be read (%1)")
+                        .arg(file.errorString()));
     file.close();
     QSettings settings(path, QSettings::IniFormat);
     if (settings.status() != QSettings::NoError)
-        return fail(QStringLiteral("it is not a settings file"));
+        return fail(QCoreApplication::translate("ClassServerConfig", "it is not a settings file"));
     settings.beginGroup(QStringLiteral("ClassServer"));
     config.m_host = textOf(settings, QStringLiteral("Host"));
     config.m_database = textOf(settings, QStringLiteral("Database"));
@@ -79,20 +83,25 @@ ClassServerConfig ClassServerConfig::read(const QString &path)
             missing.append(QString::fromLatin1(key));
     }
     if (!missing.isEmpty()) {
-        return fail(
-            QStringLiteral("[ClassServer] lacks %1").arg(missing.join(QStringLiteral(", "))));
+        //: [ClassServer] and the names of the missing keys are written as in the settings file.
+        return fail(QCoreApplication::translate("ClassServerConfig", "[ClassServer] lacks %1")
+                        .arg(missing.join(QStringLiteral(", "))));
     }
     if (!port.isEmpty()) {
         bool number = false;
         config.m_port = port.toInt(&number);
         if (!number || config.m_port < 1 || config.m_port > 65535)
-            return fail(QStringLiteral("the port %1 is not a port number").arg(port));
+            return fail(
+                QCoreApplication::translate("ClassServerConfig", "the port %1 is not a port number")
+                    .arg(port));
     }
     // Qt splits its connection options at semicolons, whatever the quoting.
     if (config.m_authorityFile.contains(u';'))
-        return fail(QStringLiteral("the certificate authority's path holds a semicolon"));
+        return fail(QCoreApplication::translate(
+            "ClassServerConfig", "the certificate authority's path holds a semicolon"));
     if (!config.m_authorityFile.isEmpty() && !QFileInfo(config.m_authorityFile).isReadable()) {
-        return fail(QStringLiteral("the certificate authority %1 cannot be read")
+        return fail(QCoreApplication::translate("ClassServerConfig",
+                                                "the certificate authority %1 cannot be read")
                         .arg(QDir::toNativeSeparators(config.m_authorityFile)));
     }
     QString reason;
@@ -109,7 +118,8 @@ std::optional<QString> ClassServerConfig::readPassword(QString *reason) const
     const QString shown = QDir::toNativeSeparators(m_passwordFile);
     if (!file.open(QIODevice::ReadOnly)) {
         if (reason)
-            *reason = QStringLiteral("the password file %1 cannot be read (%2)")
+            *reason = QCoreApplication::translate("ClassServerConfig",
+                                                  "the password file %1 cannot be read (%2)")
                           .arg(shown, file.errorString());
         return std::nullopt;
     }
@@ -118,7 +128,9 @@ std::optional<QString> ClassServerConfig::readPassword(QString *reason) const
         password.chop(1);
     if (password.isEmpty()) {
         if (reason)
-            *reason = QStringLiteral("the password file %1 holds no password").arg(shown);
+            *reason = QCoreApplication::translate("ClassServerConfig",
+                                                  "the password file %1 holds no password")
+                          .arg(shown);
         return std::nullopt;
     }
     return password;

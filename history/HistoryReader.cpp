@@ -208,7 +208,7 @@ bool HistoryReader::open()
     const QFileInfo file(m_path);
     if (!file.exists()) {
         m_state = State::NoHistory;
-        m_problem = QCoreApplication::translate("HistoryReader", "No answers recorded yet.");
+        m_error = QCoreApplication::translate("HistoryReader", "No answers recorded yet.");
         return false;
     }
     if (file.isDir()) {
@@ -253,12 +253,12 @@ bool HistoryReader::open()
     if (version < 1) {
         close();
         m_state = State::NoHistory;
-        m_problem = QCoreApplication::translate("HistoryReader", "No answers recorded yet.");
+        m_error = QCoreApplication::translate("HistoryReader", "No answers recorded yet.");
         return false;
     }
     m_version = version;
     m_state = State::Ready;
-    m_problem.clear();
+    m_error.clear();
     return true;
 }
 
@@ -269,7 +269,7 @@ void HistoryReader::close()
         QSqlDatabase::removeDatabase(m_connection);
     }
     m_state = State::Closed;
-    m_problem.clear();
+    m_error.clear();
 }
 
 void HistoryReader::fail(const QString &reason)
@@ -279,7 +279,7 @@ void HistoryReader::fail(const QString &reason)
         QSqlDatabase::removeDatabase(m_connection);
     }
     m_state = State::Failed;
-    m_problem =
+    m_error =
         QCoreApplication::translate("HistoryReader", "The answer history %1 cannot be read: %2.")
             .arg(QDir::toNativeSeparators(m_path), reason);
 }

@@ -33,13 +33,13 @@ public:
 
     State state() const { return m_state; }
     // Why the history is not Ready, in words for the window; empty when Ready.
-    QString problem() const { return m_problem; }
+    QString errorString() const { return m_error; }
     const QString &path() const { return m_path; }
 
     // Changes whenever another connection commits to the file; nullopt when not Ready.
     std::optional<qint64> dataVersion() const;
 
-    // Every child, by name in the locale's order; nullopt when the query fails (see problem()).
+    // Every child, by name in the locale's order; nullopt when the query fails (see errorString()).
     std::optional<QList<ChildEntry>> children();
     // The child's tests that started at or after fromMs, with their answers, read from one
     // snapshot of the file.
@@ -58,5 +58,5 @@ private:
     // The open file's schema version, which says where a test's end is and whether it has the
     // review plan.
     int m_version = 0;
-    QString m_problem;
+    QString m_error;
 };

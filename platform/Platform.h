@@ -6,7 +6,7 @@ class Clock;
 class Dialogs;
 class ProcessLauncher;
 class RandomSource;
-class SoundOutput;
+class Speaker;
 class UrlOpener;
 
 // The program's view of the machine: every window reaches the outside world through these.
@@ -18,7 +18,8 @@ struct Platform
     RandomSource &random;
     ProcessLauncher &processes;
     UrlOpener &urls;
-    SoundOutput &sound;
+    // Reads the problems aloud for the children who want them heard.
+    Speaker &speaker;
     // The folder that holds the executable, without a trailing separator.
     QString programFolder;
     // The activity log file: in programFolder unless that cannot be written (LogLocation).

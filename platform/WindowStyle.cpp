@@ -53,12 +53,15 @@ QAccessibleInterface *windowRole(const QString &className, QObject *object)
 
 QIcon programIcon()
 {
-    // Read as the PNG it is: an icon given a file name first asks every image format plugin
-    // whether it reads the file, which loads them all (SVG, JPEG, GIF, ICO) before the first window
-    // can show.
-    QImageReader reader(QStringLiteral(":/ZizodAved.png"), "png");
+    // Not by file name: an icon given one reads it by guessing its format, before the first window.
+    return QIcon(pngImage(QStringLiteral(":/ZizodAved.png")));
+}
+
+QPixmap pngImage(const QString &path)
+{
+    QImageReader reader(path, "png");
     reader.setAutoDetectImageFormat(false);
-    return QIcon(QPixmap::fromImage(reader.read()));
+    return QPixmap::fromImage(reader.read());
 }
 
 QFont courierNew(qreal pointSize, bool bold, bool underline)

@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QIcon>
+#include <QPixmap>
 #include <QRect>
 #include <QString>
 
@@ -14,6 +15,10 @@ namespace WindowStyle {
 
 // The program's icon, for every window.
 QIcon programIcon();
+
+// A PNG file (or resource) read as the PNG it is, without asking every image format plugin whether
+// it reads the file, which would load them all (SVG, JPEG, GIF, ICO); null when it cannot be read.
+QPixmap pngImage(const QString &path);
 
 // The title the windows, the message boxes and the name prompt show.
 inline QString displayTitle()

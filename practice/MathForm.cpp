@@ -65,6 +65,7 @@ MathForm::MathForm(Platform &platform, SettingsStore &store, ActivityLog &log, S
     : QWidget(parent), m_platform(platform), m_store(store), m_log(log), m_sounds(sounds),
       m_history(history,
                 [this](const QString &path, const QString &reason) { historyLost(path, reason); }),
+      m_reader(platform.speaker, platform.dialogs, title),
       m_problems(std::make_unique<RandomProblems>(store, platform.random))
 {
     // Some twenty controls and their fonts would hold the name prompt back by several milliseconds;
@@ -73,6 +74,12 @@ MathForm::MathForm(Platform &platform, SettingsStore &store, ActivityLog &log, S
         FirstDrawing::then(this, [this] { buildControls(); });
     else
         buildControls();
+    // Loading a speech engine takes seconds (it lists every voice it has), which the name prompt
+    // hides: by the time a name is typed, the first problem can be heard at once.
+    FirstDrawing::then(this, [this] {
+        if (ChildPreferences(m_store).anyReadAloud())
+            m_reader.prepare();
+    });
 }
 
 void MathForm::buildControls()
@@ -158,6 +165,7 @@ void MathForm::StartTest()
     m_userName = Records::userName(
         m_platform.dialogs.input(tr("Please Enter Your Name:"), title, m_userName));
     emit userNameChanged(m_userName);
+    m_reader.setOn(ChildPreferences(m_store).readAloud(m_userName));
     // A prompt answered before it was ever drawn left no time to build them.
     buildControls();
     QString modeName = Modes::nameForSign(m_ui->Sign->text());
@@ -214,6 +222,7 @@ void MathForm::NextProblem(QString &ProblemType)
             .arg(m_ui->Number1->text(), m_ui->Sign->text(), m_ui->Number2->text()));
     m_ui->TheAnswer->clear();
     m_ui->Check->setEnabled(true);
+    m_reader.problemShown(m_ui->Number1->text(), m_ui->Sign->text(), m_ui->Number2->text());
     m_history.problemShown(m_platform.clock.now(), m_platform.clock.monotonicMs());
 }
 
@@ -266,6 +275,7 @@ void MathForm::Check_Click()
         m_ui->Wrong->setText(decimalText(numericValue(m_ui->Wrong->text()) + 1));
         writeLog(record);
         m_ui->Check->setEnabled(false);
+        m_reader.wrongAnswer(number1, sign, number2, expected.value);
         m_platform.dialogs.message(
             Records::wrongAnswerMessage(typed, number1, sign, number2, expected.value),
             MessageButtons::Ok, MessageIcon::Exclamation, title);
@@ -437,6 +447,7 @@ void MathForm::Form_Unload()
     const QString time = m_platform.clock.timeText();
     writeLog(Records::shutdown(date, time));
     m_log.close();
+    m_reader.setOn(false);
     m_unloaded = true;
     // The settings and About windows have nothing to act on once the practice window is gone.
     if (m_options)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "history/HistoryRecorder.h"
+#include "practice/ProblemReader.h"
 #include "practice/ProblemSource.h"
 
 #include <QPointer>
@@ -91,6 +92,7 @@ private:
     ActivityLog &m_log;
     SoundEffects &m_sounds;
     HistoryRecorder m_history;
+    ProblemReader m_reader;
     // Where the test's problems come from: at random, or the review plan a parent chose.
     std::unique_ptr<ProblemSource> m_problems;
 

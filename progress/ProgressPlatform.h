@@ -17,7 +17,7 @@ struct ProgressPlatform
     PrintDialog &printDialog;
     // The INI file that remembers the last child, period and window geometry.
     QString settingsPath;
-    // The practice program's settings, read for the ranges it poses problems from; while the
-    // file does not exist, its defaults apply.
+    // The practice program's settings, read for the ranges it poses problems from, and where what
+    // a parent chose for each child is kept; while the file does not exist, its defaults apply.
     QString practiceSettingsPath;
 };

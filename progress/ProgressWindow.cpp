@@ -14,6 +14,7 @@
 #include "progress/TestsTableModel.h"
 #include "progress/TrendChart.h"
 #include "progress/WallClock.h"
+#include "settings/ChildPreferences.h"
 #include "settings/SettingsStore.h"
 #include "settings/SetupKeys.h"
 
@@ -83,7 +84,8 @@ QPageSize localPageSize()
 ProgressWindow::ProgressWindow(ProgressPlatform &platform, const QString &historyPath,
                                QWidget *parent)
     : QMainWindow(parent), m_ui(std::make_unique<Ui::ProgressWindow>()), m_platform(platform),
-      m_settings(platform.settingsPath, QSettings::IniFormat), m_reader(historyPath)
+      m_settings(platform.settingsPath, QSettings::IniFormat),
+      m_practiceSettings(platform.practiceSettingsPath), m_reader(historyPath)
 {
     m_ui->setupUi(this);
     setWindowIcon(QIcon(QStringLiteral(":/ZizodAved.png")));
@@ -131,6 +133,8 @@ ProgressWindow::ProgressWindow(ProgressPlatform &platform, const QString &histor
     });
     connect(m_ui->factModeChooser, &QComboBox::currentIndexChanged, this,
             &ProgressWindow::showFactGrid);
+    // clicked, not toggled: only the parent's own clicks are choices to save.
+    connect(m_ui->readAloudCheck, &QCheckBox::clicked, this, &ProgressWindow::setReadAloud);
     connect(m_ui->views, &QTabWidget::currentChanged, this, &ProgressWindow::rememberChoices);
 
     m_watcher = new HistoryWatcher(historyPath, this);
@@ -236,7 +240,7 @@ Period ProgressWindow::currentPeriod() const
 void ProgressWindow::refresh()
 {
     if (!m_reader.open()) {
-        showProblem(m_reader.problem());
+        showProblem(m_reader.errorString());
         return;
     }
     if (loadChildren())
@@ -248,7 +252,7 @@ bool ProgressWindow::loadChildren()
     m_dataVersion = m_reader.dataVersion();
     const std::optional<QList<ChildEntry>> children = m_reader.children();
     if (!children) {
-        showProblem(m_reader.problem());
+        showProblem(m_reader.errorString());
         return false;
     }
     if (children->isEmpty()) {
@@ -298,10 +302,11 @@ void ProgressWindow::showProblem(const QString &text)
 
 void ProgressWindow::showChild()
 {
+    showChildChoices();
     const std::optional<ChildHistory> history =
         m_reader.history(currentChildKey(), periodStartMs());
     if (!history) {
-        showProblem(m_reader.problem());
+        showProblem(m_reader.errorString());
         return;
     }
     m_progress = ChildProgress(*history, timesTableLevel());
@@ -312,6 +317,24 @@ void ProgressWindow::showChild()
     statusBar()->showMessage(
         tr("%1: %n test(s)", nullptr, int(m_progress.tests().size())).arg(childName()) +
         tr(", %n answer(s)", nullptr, int(m_progress.answers().size())));
+}
+
+void ProgressWindow::showChildChoices()
+{
+    // Read afresh for each child: the file may have been changed by another copy of the program.
+    m_ui->readAloudCheck->setChecked(
+        ChildPreferences(m_practiceSettings).readAloud(currentChildKey()));
+}
+
+void ProgressWindow::setReadAloud(bool on)
+{
+    ChildPreferences preferences(m_practiceSettings);
+    if (preferences.setReadAloud(currentChildKey(), on))
+        return;
+    // The box shows what the practice program will do.
+    m_ui->readAloudCheck->setChecked(!on);
+    reportFailure(
+        tr("The choice for %1 could not be saved. %2").arg(childName(), preferences.errorString()));
 }
 
 void ProgressWindow::showLeftOut(const ChildHistory &history)
@@ -473,7 +496,7 @@ void ProgressWindow::exportCsv(bool answers)
         const std::optional<ChildHistory> full = m_reader.history(
             currentChildKey(), periodStartMs(), HistoryReader::AnswerTimes::Included);
         if (!full) {
-            reportFailure(m_reader.problem());
+            reportFailure(m_reader.errorString());
             return;
         }
         bytes = ProgressExport::answersCsv(ChildProgress(*full));

@@ -4,6 +4,7 @@
 #include "progress/ChildProgress.h"
 #include "progress/Period.h"
 #include "progress/ProgressPlatform.h"
+#include "settings/SettingsStore.h"
 
 #include <QMainWindow>
 #include <QSettings>
@@ -50,6 +51,9 @@ private:
     // shown (the reason is on the message page).
     bool loadChildren();
     void showChild();
+    // The parent's choices for the child on show, and a change of them.
+    void showChildChoices();
+    void setReadAloud(bool on);
     void showLeftOut(const ChildHistory &history);
     void showTests();
     void showTrends();
@@ -74,6 +78,7 @@ private:
     std::unique_ptr<Ui::ProgressWindow> m_ui;
     ProgressPlatform &m_platform;
     QSettings m_settings;
+    SettingsStore m_practiceSettings;
     HistoryReader m_reader;
     HistoryWatcher *m_watcher = nullptr;
     std::optional<qint64> m_dataVersion;

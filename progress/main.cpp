@@ -1,6 +1,7 @@
 #include "history/HistorySchema.h"
 #include "platform/QtDialogs.h"
 #include "platform/Translations.h"
+#include "platform/WindowStyle.h"
 #include "progress/ProgressPlatform.h"
 #include "progress/ProgressWindow.h"
 #include "progress/QtPrintDialog.h"
@@ -12,7 +13,6 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QIcon>
 #include <QLocale>
 #include <QSettings>
 
@@ -26,8 +26,8 @@ int main(int argc, char *argv[])
     const Translations translations(QStringLiteral("zizodavedprogress"),
                                     QLocale::system().uiLanguages());
     QApplication::setApplicationVersion(Version::text());
-    QGuiApplication::setDesktopFileName(QStringLiteral("com.example.ZizodAved.Progress"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/ZizodAved.png")));
+    QGuiApplication::setDesktopFileName(QStringLiteral(ZIZOD_APP_ID));
+    QApplication::setWindowIcon(WindowStyle::programIcon());
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QCoreApplication::translate(

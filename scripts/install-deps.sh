@@ -37,6 +37,15 @@ program_packages=(
     # A school's class server: Qt SQL's PostgreSQL driver, which the practice program loads to
     # deliver the answers.
     libqt6sql6-psql
+    # Reading the problems aloud: Qt's speech library, whose CMake files also look for Qt QML's
+    # (in qt6-declarative-dev, which qt6-speech-dev does not pull in), its engine plugin for the
+    # desktop's speech server, and that server with a voice for every language the program speaks.
+    qt6-speech-dev
+    qt6-declarative-dev
+    qt6-speech-speechd-plugin
+    speech-dispatcher
+    speech-dispatcher-espeak-ng
+    espeak-ng
     # Local dates and times: the progress program counts days in the user's own time zone.
     tzdata
     # Fonts: Liberation Mono stands in for Courier New, Liberation Sans for the dialog font.

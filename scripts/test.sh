@@ -40,9 +40,9 @@ fi
 cmake --build --preset "$preset"
 
 # The tests get a home, settings folder and runtime folder of their own, no display (the
-# window tests draw offscreen, the end-to-end tests start their own X server) and a sound server
-# address that leads nowhere, so no test can reach the real user's settings, screen or speakers
-# even by mistake.
+# window tests draw offscreen, the end-to-end tests start their own X server) and sound and
+# speech server addresses that lead nowhere (and no speech server started on demand), so no test
+# can reach the real user's settings, screen or speakers even by mistake.
 sandbox=$(mktemp -d "${TMPDIR:-/tmp}/zizodaved-tests.XXXXXX")
 trap 'rm -rf "$sandbox"' EXIT
 mkdir -p "$sandbox/home/.config" "$sandbox/runtime"
@@ -53,6 +53,8 @@ export XDG_RUNTIME_DIR="$sandbox/runtime"
 export PULSE_SERVER="unix:$sandbox/no-sound-server"
 # No class server unless a test names one: the machine's own settings file is never read.
 export ZIZOD_CLASS_SERVER_CONFIG="$sandbox/no-class-server.conf"
+export SPEECHD_ADDRESS="unix_socket:$sandbox/no-speech-server"
+export SPEECHD_CMD=/bin/false
 unset DISPLAY WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS
 # The programs speak the desktop's language; the tests expect them as written, in English, and
 # the translation tests choose their languages themselves.

@@ -5,6 +5,8 @@
 
 #include <QUrl>
 
+#include <algorithm>
+
 namespace {
 
 constexpr QStringView sectionPrefix = u"Child/";
@@ -45,6 +47,15 @@ bool ChildPreferences::readAloud(const QString &childName) const
 bool ChildPreferences::setReadAloud(const QString &childName, bool on)
 {
     return setValue(childName, readAloudKey, on);
+}
+
+bool ChildPreferences::anyReadAloud() const
+{
+    const QStringList sections = m_store.sections();
+    return std::any_of(sections.cbegin(), sections.cend(), [this](const QString &section) {
+        return section.startsWith(sectionPrefix, Qt::CaseInsensitive) &&
+               m_store.GetSetting(section, readAloudKey.toString()) == onText;
+    });
 }
 
 QString ChildPreferences::errorString() const

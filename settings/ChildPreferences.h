@@ -27,6 +27,10 @@ public:
     bool readAloud(const QString &childName) const;
     bool setReadAloud(const QString &childName, bool on);
 
+    // Whether the problems are read aloud to any child: before a child has typed their name, the
+    // voice may be wanted or not.
+    bool anyReadAloud() const;
+
     // Why the last change could not be saved, naming the file; empty after a change that was.
     QString errorString() const;
 

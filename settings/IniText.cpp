@@ -248,6 +248,20 @@ qsizetype IniText::findEntry(QStringView section, QStringView key) const
     return -1;
 }
 
+QStringList IniText::sections() const
+{
+    QStringList names;
+    for (const Line &line : m_lines) {
+        if (line.kind != Kind::Section)
+            continue;
+        const QStringView name = line.name();
+        if (std::none_of(names.cbegin(), names.cend(),
+                         [name](const QString &known) { return sameName(known, name); }))
+            names.append(name.toString());
+    }
+    return names;
+}
+
 std::optional<QString> IniText::value(QStringView section, QStringView key) const
 {
     const qsizetype at = findEntry(section, key);

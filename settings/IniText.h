@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 #include <QStringConverter>
+#include <QStringList>
 
 #include <optional>
 
@@ -33,6 +34,8 @@ public:
     explicit IniText(const QByteArray &bytes);
 
     std::optional<QString> value(QStringView section, QStringView key) const;
+    // The names of the sections, in the order of the file, as spelt in their first header.
+    QStringList sections() const;
 
     // Stores value under key. A line that already holds the key keeps the key's spelling and the
     // blanks around "="; otherwise a line is added after the section's last entry, or a new

@@ -100,6 +100,12 @@ QString SettingsStore::GetSetting(const QString &section, const QString &key,
     return m_text.value(section, key).value_or(defaultValue);
 }
 
+QStringList SettingsStore::sections() const
+{
+    refresh();
+    return m_text.sections();
+}
+
 bool SettingsStore::SaveSetting(const QString &section, const QString &key, const QString &value)
 {
     return save(section, {{key, value}});
@@ -127,6 +133,8 @@ bool SettingsStore::save(const QString &section, const Values &values)
     QLockFile lock(m_path + QStringLiteral(".lock"));
     lock.setStaleLockTime(staleLockMs);
     const QDeadlineTimer deadline(lockWaitMs);
+    QDeadlineTimer nextTakeoverCheck(staleLockMs / 4);
+    releaseStaleTakeovers();
     while (!lock.tryLock(0)) {
         switch (lock.error()) {
         case QLockFile::LockFailedError:
@@ -142,9 +150,14 @@ bool SettingsStore::save(const QString &section, const Values &values)
         if (deadline.hasExpired())
             return fail(QCoreApplication::translate("SettingsStore",
                                                     "another copy of the program kept it locked"));
+        if (nextTakeoverCheck.hasExpired()) {
+            releaseStaleTakeovers();
+            nextTakeoverCheck.setRemainingTime(staleLockMs / 4);
+        }
         QThread::msleep(lockRetryMs);
     }
     removeLeftovers();
+    releaseStaleTakeovers();
 
     // Edit the file as it is now, not as this copy last read it: another copy of the program
     // may have saved in between.
@@ -218,5 +231,20 @@ void SettingsStore::removeLeftovers() const
     for (const QString &name : names) {
         if (name.startsWith(prefix) && isTemporarySuffix(QStringView(name).sliced(prefix.size())))
             QFile::remove(folder.filePath(name));
+    }
+}
+
+void SettingsStore::releaseStaleTakeovers() const
+{
+    const QFileInfo lock(m_path + QStringLiteral(".lock"));
+    QStringList takeovers = lock.absoluteDir().entryList(
+        {lock.fileName() + QStringLiteral(".rmlock*")}, QDir::Files | QDir::Hidden);
+    std::sort(takeovers.begin(), takeovers.end(),
+              [](const QString &a, const QString &b) { return a.size() > b.size(); });
+    for (const QString &name : takeovers) {
+        QLockFile leftover(lock.absoluteDir().filePath(name));
+        leftover.setStaleLockTime(staleLockMs);
+        if (leftover.tryLock(0))
+            leftover.unlock();
     }
 }

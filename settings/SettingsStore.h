@@ -39,6 +39,9 @@ public:
     QString GetSetting(const QString &section, const QString &key,
                        const QString &defaultValue = QString()) const;
 
+    // The names of the file's sections, in its order.
+    QStringList sections() const;
+
     // Stores value under key; the same as save() with that one value.
     bool SaveSetting(const QString &section, const QString &key, const QString &value);
 
@@ -60,6 +63,12 @@ private:
     bool replaceFile(const QByteArray &bytes);
     // Takes away the temporary files of saves that were killed before they could finish.
     void removeLeftovers() const;
+    // QLockFile takes over a stale lock while it holds a second lock file, named after the first
+    // with ".rmlock" added (".rmlock.rmlock" should that one be stale in turn), which it treats
+    // as stale only after 30 s when it names no process. A copy killed in that moment leaves it
+    // behind: no other copy could take the lock over, and nothing else would clear it. Takes
+    // each such file over and lets it go, the longest name first; one a live copy holds stays.
+    void releaseStaleTakeovers() const;
     bool fail(const QString &reason);
 
     QString m_path;

@@ -4,16 +4,13 @@
 #include "sound/SoundModuleInterface.h"
 
 #include <QDir>
-#include <QThread>
 
 SoundLoader::SoundLoader(const QString &modulePath, QObject *parent)
-    : QObject(parent), m_module(modulePath)
+    : QObject(parent), m_modulePath(modulePath)
 {}
 
 SoundLoader::~SoundLoader()
 {
-    if (m_worker)
-        m_worker->wait();
     // The player goes before the module; the module itself stays loaded until the program ends,
     // as Qt keeps plugins, so nothing of it can be called after it is gone.
     m_output.reset();
@@ -28,47 +25,39 @@ QString SoundLoader::modulePathFor(const QString &programFolder)
 void SoundLoader::prepare(const QStringList &wavePaths)
 {
     m_wanted = wavePaths;
-    if (m_finished) {
+    if (m_tried) {
         if (m_output)
             m_output->prepare(m_wanted);
         return;
     }
-    if (m_preparing)
+    if (m_scheduled)
         return;
-    m_preparing = true;
-    // Loading Qt Multimedia maps some twenty libraries: work for the second core, once the child
-    // can see the first window, rather than for the first window to wait on.
-    FirstDrawing::then(this, [this] {
-        if (m_finished)
-            return;
-        // The worker only maps the module; this thread makes the player, which must live here.
-        m_worker.reset(QThread::create([this] { m_module.load(); }));
-        connect(m_worker.get(), &QThread::finished, this, &SoundLoader::finishLoading);
-        m_worker->start();
-    });
+    m_scheduled = true;
+    // Loading Qt Multimedia maps some twenty libraries: done once the child can see the first
+    // window and is reading it or typing a name, rather than before the window can show.
+    FirstDrawing::then(this, [this] { load(); });
 }
 
 void SoundLoader::play(const QString &wavePath)
 {
-    finishLoading();
+    load();
     if (m_output)
         m_output->play(wavePath);
 }
 
-void SoundLoader::finishLoading()
+void SoundLoader::load()
 {
-    if (m_finished)
+    if (m_tried)
         return;
-    // Nothing touches the loader while the worker may be using it.
-    if (m_worker)
-        m_worker->wait();
-    m_finished = true;
-    if (auto *module = qobject_cast<SoundModuleInterface *>(m_module.instance())) {
+    m_tried = true;
+    m_module = std::make_unique<QPluginLoader>(m_modulePath);
+    if (auto *module = qobject_cast<SoundModuleInterface *>(m_module->instance())) {
         m_output = module->createOutput();
         if (!m_wanted.isEmpty())
             m_output->prepare(m_wanted);
         return;
     }
     // Silence, as for a missing wave file; said once, for whoever looks into why.
-    qWarning("No sounds: %s", qPrintable(m_module.errorString()));
+    m_error = m_modulePath + QStringLiteral(": ") + m_module->errorString();
+    qWarning("No sounds: %s", qPrintable(m_error));
 }

@@ -7,11 +7,9 @@
 
 #include <memory>
 
-class QThread;
-
-// Plays through the sound module, which it loads at run time: on a worker thread once the first
-// window has been drawn, when prepare() says sounds will be wanted, or else at the first sound.
-// Without the module, or without a sound device, it plays nothing.
+// Plays through the sound module, which it loads at run time on its own thread, the window's:
+// once the first window has been drawn, when prepare() says sounds will be wanted, or else at the
+// first sound. Without the module, or without a sound device, it plays nothing.
 class SoundLoader : public QObject, public SoundOutput
 {
     Q_OBJECT
@@ -29,15 +27,20 @@ public:
     // Whether the module's player is ready, so the next sound costs no loading.
     bool isReady() const { return m_output != nullptr; }
 
-private:
-    // Finishes loading on this thread, waiting for the worker if it is still at it. Tried once.
-    void finishLoading();
+    // Why there is no player once loading has been tried and failed; empty otherwise.
+    QString errorString() const { return m_error; }
 
-    QPluginLoader m_module;
-    std::unique_ptr<QThread> m_worker;
+private:
+    // Loads the module and makes its player. Tried once.
+    void load();
+
+    QString m_modulePath;
+    // Made when loading: a loader given a file name opens it at once to read its metadata.
+    std::unique_ptr<QPluginLoader> m_module;
     std::unique_ptr<SoundOutput> m_output;
     // What to get ready once the player is there.
     QStringList m_wanted;
-    bool m_preparing = false;
-    bool m_finished = false;
+    QString m_error;
+    bool m_scheduled = false;
+    bool m_tried = false;
 };

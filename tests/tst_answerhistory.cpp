@@ -157,7 +157,7 @@ int childMain(const QString &job, const QString &path)
 {
     AnswerHistory history(path);
     if (!history.open()) {
-        std::fprintf(stderr, "%s\n", qPrintable(history.errorText()));
+        std::fprintf(stderr, "%s\n", qPrintable(history.errorString()));
         return 3;
     }
     const std::optional<qint64> test = history.startTest(sampleStart());
@@ -169,7 +169,7 @@ int childMain(const QString &job, const QString &path)
         // Another copy records at the same time: every answer must go in.
         for (int n = 1; n <= 250; ++n) {
             if (!history.recordAnswer(*test, sampleAnswer(n))) {
-                std::fprintf(stderr, "%s\n", qPrintable(history.errorText()));
+                std::fprintf(stderr, "%s\n", qPrintable(history.errorString()));
                 return 5;
             }
         }
@@ -185,7 +185,7 @@ int childMain(const QString &job, const QString &path)
             return 7;
         for (int n = 1; n <= 100000; ++n) {
             if (!history.recordAnswer(*test, sampleAnswer(n))) {
-                std::fprintf(stderr, "%s\n", qPrintable(history.errorText()));
+                std::fprintf(stderr, "%s\n", qPrintable(history.errorString()));
                 return 0;
             }
             report("committed", n);
@@ -360,7 +360,7 @@ void tst_AnswerHistory::timesAreIsoWithOffset()
     QCOMPARE(HistorySchema::isoText(given), text);
 
     AnswerHistory history(m_path);
-    QVERIFY2(history.open(), qPrintable(history.errorText()));
+    QVERIFY2(history.open(), qPrintable(history.errorString()));
     TestStarted start = sampleStart();
     start.startedAt = given;
     const std::optional<qint64> test = history.startTest(start);
@@ -385,7 +385,7 @@ void tst_AnswerHistory::testRowsHoldWhatWasGiven()
 {
     AnswerHistory history(m_path);
     history.setMachine(QStringLiteral("lab-7"));
-    QVERIFY2(history.open(), qPrintable(history.errorText()));
+    QVERIFY2(history.open(), qPrintable(history.errorString()));
     const std::optional<qint64> finished = history.startTest(
         {QStringLiteral("Bexo"), QStringLiteral("Multiplication"), at(18, 20, 37), 20});
     QVERIFY(finished);
@@ -394,7 +394,7 @@ void tst_AnswerHistory::testRowsHoldWhatWasGiven()
     QVERIFY(unfinished);
     QVERIFY(history.finishTest(*finished, {at(18, 22, 42), 19, 12, 7, 63.1578947368421,
                                            QStringLiteral("2 Minute(s) and 5 Second(s)."), 125.4}));
-    QCOMPARE(history.errorText(), QString());
+    QCOMPARE(history.errorString(), QString());
 
     const QString startedMs = QString::number(at(18, 20, 37).toMSecsSinceEpoch());
     const QString endedMs = QString::number(at(18, 22, 42).toMSecsSinceEpoch());
@@ -475,12 +475,12 @@ void tst_AnswerHistory::answerRowsHoldWhatWasGiven()
     QFETCH(QStringList, stored);
 
     AnswerHistory history(m_path);
-    QVERIFY2(history.open(), qPrintable(history.errorText()));
+    QVERIFY2(history.open(), qPrintable(history.errorString()));
     const std::optional<qint64> test = history.startTest(sampleStart());
     QVERIFY(test);
     QVERIFY2(history.recordAnswer(*test, {problemNumber, operand1, sign, operand2, typed, expected,
                                           correct, at(18, 20, 40), at(18, 20, 42), responseMs}),
-             qPrintable(history.errorText()));
+             qPrintable(history.errorString()));
 
     FileReader file(m_path);
     const QList<QStringList> rows = file.rows("SELECT * FROM answers");
@@ -541,7 +541,7 @@ void tst_AnswerHistory::namesAreTrimmedAndFolded()
     QFETCH(QString, key);
 
     AnswerHistory history(m_path);
-    QVERIFY2(history.open(), qPrintable(history.errorText()));
+    QVERIFY2(history.open(), qPrintable(history.errorString()));
     QVERIFY(history.startTest(sampleStart(typed)));
     // "NULL" would show an empty name stored as no name at all.
     FileReader file(m_path);
@@ -571,10 +571,10 @@ void tst_AnswerHistory::emptyFileGetsTheSchema()
     }
     {
         AnswerHistory history(m_path);
-        QVERIFY2(history.open(), qPrintable(history.errorText()));
+        QVERIFY2(history.open(), qPrintable(history.errorString()));
         QVERIFY(history.isOpen());
         QCOMPARE(history.filePath(), m_path);
-        QCOMPARE(history.errorText(), QString());
+        QCOMPARE(history.errorString(), QString());
         FileReader file(m_path);
         QCOMPARE(file.value("PRAGMA journal_mode"), "wal");
     }
@@ -681,16 +681,16 @@ void tst_AnswerHistory::reopeningKeepsRecords()
     qint64 first = 0;
     {
         AnswerHistory history(m_path);
-        QVERIFY2(history.open(), qPrintable(history.errorText()));
+        QVERIFY2(history.open(), qPrintable(history.errorString()));
         first = history.startTest(sampleStart()).value_or(0);
         QVERIFY(history.recordAnswer(first, sampleAnswer(1)));
     }
     // Two writers in one process, each on a connection of its own, and one opened twice.
     AnswerHistory again(m_path);
     AnswerHistory another(m_path);
-    QVERIFY2(again.open(), qPrintable(again.errorText()));
-    QVERIFY2(another.open(), qPrintable(another.errorText()));
-    QVERIFY2(another.open(), qPrintable(another.errorText()));
+    QVERIFY2(again.open(), qPrintable(again.errorString()));
+    QVERIFY2(another.open(), qPrintable(another.errorString()));
+    QVERIFY2(another.open(), qPrintable(another.errorString()));
     QVERIFY(again.recordAnswer(first, sampleAnswer(2)));
     const std::optional<qint64> second = another.startTest(sampleStart());
     QVERIFY(second);
@@ -754,10 +754,10 @@ void tst_AnswerHistory::versionOneFilesAreBroughtUpToDate()
         HistoryReader reader(m_path);
         QStringList tests;
         if (!reader.open())
-            return QStringList{reader.problem()};
+            return QStringList{reader.errorString()};
         const std::optional<ChildHistory> history = reader.history(QStringLiteral("bexo"), 0);
         if (!history)
-            return QStringList{reader.problem()};
+            return QStringList{reader.errorString()};
         for (const TestRecord &test : history->tests) {
             tests.append(QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9")
                              .arg(test.id)
@@ -779,7 +779,7 @@ void tst_AnswerHistory::versionOneFilesAreBroughtUpToDate()
                                   "2 Division 0  0 0 0  0", "3"}));
 
     AnswerHistory history(m_path);
-    QVERIFY2(history.open(), qPrintable(history.errorText()));
+    QVERIFY2(history.open(), qPrintable(history.errorString()));
     QCOMPARE(read(), before);
 
     FileReader file(m_path);
@@ -822,7 +822,7 @@ void tst_AnswerHistory::outboxKeepsEachRecordWithIt()
     AnswerHistory history(m_path);
     history.setOutbox(true);
     history.setRecordedHandler([&told] { ++told; });
-    QVERIFY2(history.open(), qPrintable(history.errorText()));
+    QVERIFY2(history.open(), qPrintable(history.errorString()));
     const std::optional<qint64> test = history.startTest(sampleStart());
     QVERIFY(test);
     QVERIFY(history.recordAnswer(*test, sampleAnswer(1)));
@@ -850,7 +850,7 @@ void tst_AnswerHistory::outboxKeepsEachRecordWithIt()
 void tst_AnswerHistory::factMemoriesFollowTheAnswers()
 {
     AnswerHistory history(m_path);
-    QVERIFY2(history.open(), qPrintable(history.errorText()));
+    QVERIFY2(history.open(), qPrintable(history.errorString()));
     const qint64 times = history.startTest({"Robin", "Multiplication", at(9, 0, 0), 20}).value();
     const qint64 other = history.startTest({"Sam", "Multiplication", at(9, 0, 0), 20}).value();
     const qint64 division = history.startTest({" ROBIN", "Division", at(9, 5, 0), 20}).value();
@@ -869,7 +869,7 @@ void tst_AnswerHistory::factMemoriesFollowTheAnswers()
     QVERIFY(history.recordAnswer(division, answer("7", "/", "2", true, 1000, 7)));
 
     const auto robin = history.factMemories("robin", Mode::Multiplication);
-    QVERIFY2(robin, qPrintable(history.errorText()));
+    QVERIFY2(robin, qPrintable(history.errorString()));
     QCOMPARE(robin->keys(), (QList<Fact>{Fact{Mode::Multiplication, 7, 8}}));
     const FactMemory fact = robin->value(Fact{Mode::Multiplication, 7, 8});
     QCOMPARE(fact.tries, 3);
@@ -896,7 +896,7 @@ void tst_AnswerHistory::olderFileIsCarriedForward()
     QList<QStringList> kept;
     {
         AnswerHistory history(m_path);
-        QVERIFY2(history.open(), qPrintable(history.errorText()));
+        QVERIFY2(history.open(), qPrintable(history.errorString()));
         const qint64 test = history.startTest({"Robin", "Addition", at(9, 0, 0), 20}).value();
         const qint64 later =
             history.startTest({"robin ", "Subtraction", at(9, 0, 0).addDays(3), 20}).value();
@@ -924,7 +924,7 @@ void tst_AnswerHistory::olderFileIsCarriedForward()
     }
 
     AnswerHistory history(m_path);
-    QVERIFY2(history.open(), qPrintable(history.errorText()));
+    QVERIFY2(history.open(), qPrintable(history.errorString()));
     FileReader file(m_path);
     QCOMPARE(file.value("PRAGMA user_version"), QString::number(HistorySchema::version));
     QCOMPARE(file.rows("SELECT * FROM fact_memory ORDER BY mode, first, second"), kept);
@@ -935,7 +935,7 @@ void tst_AnswerHistory::olderFileIsCarriedForward()
 void tst_AnswerHistory::readerIsNeitherBlockedNorWriting()
 {
     AnswerHistory history(m_path);
-    QVERIFY2(history.open(), qPrintable(history.errorText()));
+    QVERIFY2(history.open(), qPrintable(history.errorString()));
     const std::optional<qint64> test = history.startTest(sampleStart());
     QVERIFY(test);
     QVERIFY(history.recordAnswer(*test, sampleAnswer(1)));
@@ -1019,8 +1019,8 @@ void tst_AnswerHistory::unknownFilesAreLeftAlone()
         AnswerHistory history(m_path);
         QVERIFY(!history.open());
         QVERIFY(!history.isOpen());
-        QVERIFY2(history.errorText().contains(m_path), qPrintable(history.errorText()));
-        QVERIFY2(history.errorText().contains(reason), qPrintable(history.errorText()));
+        QVERIFY2(history.errorString().contains(m_path), qPrintable(history.errorString()));
+        QVERIFY2(history.errorString().contains(reason), qPrintable(history.errorString()));
         QVERIFY(!history.startTest(sampleStart()));
         QVERIFY(!history.recordAnswer(1, sampleAnswer(1)));
         QVERIFY(!history.finishTest(1, {at(19, 0, 0), 0, 0, 0, 0.0, {}, 0.0}));
@@ -1059,7 +1059,7 @@ void tst_AnswerHistory::filesAreTheUsersAlone()
     std::unique_ptr<AnswerHistory> earlier;
     if (madeOpenToAll) {
         earlier = std::make_unique<AnswerHistory>(m_path);
-        QVERIFY2(earlier->open(), qPrintable(earlier->errorText()));
+        QVERIFY2(earlier->open(), qPrintable(earlier->errorString()));
         QVERIFY(earlier->startTest(sampleStart()));
         QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0755) == 0);
         for (const QString &suffix : {"", "-wal", "-shm"})
@@ -1067,7 +1067,7 @@ void tst_AnswerHistory::filesAreTheUsersAlone()
     }
 
     AnswerHistory history(m_path);
-    QVERIFY2(history.open(), qPrintable(history.errorText()));
+    QVERIFY2(history.open(), qPrintable(history.errorString()));
     const std::optional<qint64> test = history.startTest(sampleStart());
     QVERIFY(test);
     QVERIFY(history.recordAnswer(*test, sampleAnswer(1)));
@@ -1120,7 +1120,7 @@ void tst_AnswerHistory::unusablePlacesFailCleanly()
 
     AnswerHistory history(m_path);
     QVERIFY(!history.open());
-    QVERIFY2(history.errorText().contains(m_path), qPrintable(history.errorText()));
+    QVERIFY2(history.errorString().contains(m_path), qPrintable(history.errorString()));
     QVERIFY(!history.startTest(sampleStart()));
     QVERIFY(!history.recordAnswer(1, sampleAnswer(1)));
     QCOMPARE(contents(m_path), before);
@@ -1130,19 +1130,20 @@ void tst_AnswerHistory::recordsNeedAnOpenUnfinishedTest()
 {
     AnswerHistory history(m_path);
     QVERIFY(!history.startTest(sampleStart()));
-    QVERIFY2(history.errorText().contains(m_path), qPrintable(history.errorText()));
+    QVERIFY2(history.errorString().contains(m_path), qPrintable(history.errorString()));
     QVERIFY(!history.recordAnswer(1, sampleAnswer(1)));
     QVERIFY(!QFile::exists(m_path));
 
-    QVERIFY2(history.open(), qPrintable(history.errorText()));
+    QVERIFY2(history.open(), qPrintable(history.errorString()));
     const std::optional<qint64> test = history.startTest(sampleStart());
     QVERIFY(test);
     QVERIFY(!history.recordAnswer(*test + 1, sampleAnswer(1)));
-    QVERIFY(!history.errorText().isEmpty());
+    QVERIFY(!history.errorString().isEmpty());
     QVERIFY(!history.finishTest(*test + 1, {at(19, 0, 0), 0, 0, 0, 0.0, {}, 0.0}));
     QVERIFY(history.finishTest(*test, {at(19, 0, 0), 20, 20, 0, 100.0, {}, 1.0}));
     QVERIFY(!history.finishTest(*test, {at(19, 5, 0), 3, 1, 2, 33.3, {}, 2.0}));
-    QVERIFY2(history.errorText().contains("no unfinished test"), qPrintable(history.errorText()));
+    QVERIFY2(history.errorString().contains("no unfinished test"),
+             qPrintable(history.errorString()));
 
     FileReader file(m_path);
     QCOMPARE(file.value("SELECT count(*) FROM answers"), "0");
@@ -1153,11 +1154,11 @@ void tst_AnswerHistory::recordsNeedAnOpenUnfinishedTest()
 void tst_AnswerHistory::recordsNeedTheirTimes()
 {
     AnswerHistory history(m_path);
-    QVERIFY2(history.open(), qPrintable(history.errorText()));
+    QVERIFY2(history.open(), qPrintable(history.errorString()));
     TestStarted start = sampleStart();
     start.startedAt = QDateTime();
     QVERIFY(!history.startTest(start));
-    QVERIFY(!history.errorText().isEmpty());
+    QVERIFY(!history.errorString().isEmpty());
 
     const std::optional<qint64> test = history.startTest(sampleStart());
     QVERIFY(test);
@@ -1178,7 +1179,7 @@ void tst_AnswerHistory::recordsNeedTheirTimes()
 void tst_AnswerHistory::lockHeldPastTheTimeoutFails()
 {
     AnswerHistory history(m_path, 100);
-    QVERIFY2(history.open(), qPrintable(history.errorText()));
+    QVERIFY2(history.open(), qPrintable(history.errorString()));
     const std::optional<qint64> test = history.startTest(sampleStart());
     QVERIFY(test);
 
@@ -1189,13 +1190,13 @@ void tst_AnswerHistory::lockHeldPastTheTimeoutFails()
     QVERIFY(lock.exec("BEGIN IMMEDIATE"));
 
     QVERIFY(!history.recordAnswer(*test, sampleAnswer(1)));
-    QVERIFY2(history.errorText().contains(m_path), qPrintable(history.errorText()));
+    QVERIFY2(history.errorString().contains(m_path), qPrintable(history.errorString()));
     AnswerHistory late(m_path, 100);
     QVERIFY(!late.open());
 
     QVERIFY(lock.exec("ROLLBACK"));
-    QVERIFY2(history.recordAnswer(*test, sampleAnswer(2)), qPrintable(history.errorText()));
-    QVERIFY2(late.open(), qPrintable(late.errorText()));
+    QVERIFY2(history.recordAnswer(*test, sampleAnswer(2)), qPrintable(history.errorString()));
+    QVERIFY2(late.open(), qPrintable(late.errorString()));
     lock = QSqlQuery();
     other.close();
     other = QSqlDatabase();
@@ -1224,7 +1225,7 @@ void tst_AnswerHistory::fullDiskFailsCleanly()
     }
     // With room again the same file takes records.
     AnswerHistory history(m_path);
-    QVERIFY2(history.open(), qPrintable(history.errorText()));
+    QVERIFY2(history.open(), qPrintable(history.errorString()));
     const qint64 test = lastReported(output, "test");
     QVERIFY(history.recordAnswer(test, sampleAnswer(int(committed) + 1)));
     QVERIFY(history.finishTest(test, {at(19, 0, 0), 1, 1, 0, 100.0, {}, 1.0}));

@@ -170,7 +170,7 @@ bool TestClassCourier::prepareDatabase(const PgTestServer &server, const QString
 
 void TestClassCourier::initTestCase()
 {
-    QVERIFY2(m_server.isValid(), qPrintable(m_server.problem()));
+    QVERIFY2(m_server.isValid(), qPrintable(m_server.errorString()));
     QVERIFY(m_folder.isValid());
     QVERIFY(prepareDatabase(m_server, database));
 }
@@ -229,7 +229,7 @@ void TestClassCourier::recordsArriveAsRecorded()
     AnswerHistory history(historyPath);
     history.setMachine(config.machine());
     history.setOutbox(true);
-    QVERIFY2(history.open(), qPrintable(history.errorText()));
+    QVERIFY2(history.open(), qPrintable(history.errorString()));
     QVERIFY(recordTests(history, 2, 3));
     // A test left unfinished has no end to deliver.
     QVERIFY(history.startTest({QStringLiteral("Bob"), QStringLiteral("Division"), at(900), 20}));
@@ -283,7 +283,7 @@ void TestClassCourier::nothingWaitsWithoutAClassServer()
     const QString historyPath = m_folder.filePath(QStringLiteral("home.sqlite"));
     {
         AnswerHistory history(historyPath);
-        QVERIFY2(history.open(), qPrintable(history.errorText()));
+        QVERIFY2(history.open(), qPrintable(history.errorString()));
         QVERIFY(recordTests(history, 1, 3));
     }
     QCOMPARE(outboxSize(historyPath), 0);
@@ -443,7 +443,7 @@ void TestClassCourier::serverAwayAndBack()
     QVERIFY2(PgTestServer::startOwn(state, &output), qPrintable(output));
     const auto stopServer = qScopeGuard([&state] { PgTestServer::stopOwn(state); });
     const PgTestServer server(state);
-    QVERIFY2(server.isValid(), qPrintable(server.problem()));
+    QVERIFY2(server.isValid(), qPrintable(server.errorString()));
     QVERIFY(prepareDatabase(server, database));
 
     const QString historyPath = m_folder.filePath(QStringLiteral("away.sqlite"));

@@ -103,7 +103,7 @@ QString TestClassServer::passwordOf(const QString &role) const
 
 void TestClassServer::initTestCase()
 {
-    QVERIFY2(m_server.isValid(), qPrintable(m_server.problem()));
+    QVERIFY2(m_server.isValid(), qPrintable(m_server.errorString()));
     QVERIFY(m_folder.isValid());
     QString output;
     // A database of this test's own, made afresh.

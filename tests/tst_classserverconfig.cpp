@@ -194,7 +194,7 @@ void TestClassServerConfig::deliveryWithSettingsThatCannotBeUsed()
     QCOMPARE(told.size(), messages);
     if (messages > 0)
         QVERIFY2(told.first().contains(configPath), qPrintable(told.first()));
-    QVERIFY2(history.open(), qPrintable(history.errorText()));
+    QVERIFY2(history.open(), qPrintable(history.errorString()));
     const QDateTime now(QDate(2026, 12, 12), QTime(9, 0), QTimeZone(3600));
     const std::optional<qint64> test =
         history.startTest({QStringLiteral("Ann"), QStringLiteral("Addition"), now, 1});

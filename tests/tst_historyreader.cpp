@@ -34,7 +34,7 @@ ChildProgress robin(HistoryReader &reader, qint64 fromMs = everything)
     const std::optional<ChildHistory> history =
         reader.history(QStringLiteral("robin"), fromMs, HistoryReader::AnswerTimes::Included);
     if (!history)
-        qWarning("no history: %s", qPrintable(reader.problem()));
+        qWarning("no history: %s", qPrintable(reader.errorString()));
     return history ? ChildProgress(*history) : ChildProgress();
 }
 
@@ -73,7 +73,7 @@ void tst_HistoryReader::children()
 {
     SampleFile sample;
     HistoryReader reader(sample.path());
-    QVERIFY2(reader.open(), qPrintable(reader.problem()));
+    QVERIFY2(reader.open(), qPrintable(reader.errorString()));
     QCOMPARE(reader.state(), HistoryReader::State::Ready);
     const std::optional<QList<ChildEntry>> children = reader.children();
     QVERIFY(children);
@@ -269,9 +269,9 @@ void tst_HistoryReader::unreadable()
     HistoryReader reader(path);
     QVERIFY(!reader.open());
     QCOMPARE(int(reader.state()), state);
-    QVERIFY2(reader.problem().contains(problem), qPrintable(reader.problem()));
+    QVERIFY2(reader.errorString().contains(problem), qPrintable(reader.errorString()));
     if (state == int(HistoryReader::State::Failed))
-        QVERIFY2(reader.problem().contains(path), qPrintable(reader.problem()));
+        QVERIFY2(reader.errorString().contains(path), qPrintable(reader.errorString()));
     QVERIFY(!reader.children());
     QVERIFY(!reader.history(QString(), everything));
     reader.close();
@@ -369,7 +369,7 @@ void tst_HistoryReader::testsFollowingThePlanAreMarked()
     }
     {
         HistoryReader reader(path);
-        QVERIFY2(reader.open(), qPrintable(reader.problem()));
+        QVERIFY2(reader.open(), qPrintable(reader.errorString()));
         const std::optional<ChildHistory> history = reader.history(QStringLiteral("robin"), 0);
         QVERIFY(history);
         QCOMPARE(history->tests.size(), 2);
@@ -382,9 +382,9 @@ void tst_HistoryReader::testsFollowingThePlanAreMarked()
         QVERIFY(fixture.downgradeToVersion1());
     }
     HistoryReader reader(path);
-    QVERIFY2(reader.open(), qPrintable(reader.problem()));
+    QVERIFY2(reader.open(), qPrintable(reader.errorString()));
     const std::optional<ChildHistory> history = reader.history(QStringLiteral("robin"), 0);
-    QVERIFY2(history, qPrintable(reader.problem()));
+    QVERIFY2(history, qPrintable(reader.errorString()));
     QCOMPARE(history->tests.size(), 2);
     QVERIFY(!history->tests[1].reviewPlan);
 }

@@ -19,6 +19,8 @@ private slots:
     void valuesReadBackInEveryEncoding();
     void unwritableNamesChangeNothing_data();
     void unwritableNamesChangeNothing();
+    void sectionsAreListedOnce_data();
+    void sectionsAreListedOnce();
 };
 
 namespace {
@@ -246,6 +248,30 @@ void tst_IniText::unwritableNamesChangeNothing()
     IniText text(bytes);
     QVERIFY(!text.setValue(section, key, value));
     QCOMPARE(text.toBytes(), bytes);
+}
+
+void tst_IniText::sectionsAreListedOnce_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("sections");
+    QTest::newRow("none") << QByteArray("; only a comment\nA=1\n") << QStringList();
+    QTest::newRow("in the file's order") << QByteArray("[Setup]\nA=1\n[Child/robin]\n[Child/sam]\n")
+                                         << QStringList{"Setup", "Child/robin", "Child/sam"};
+    // A section met again, in any case, is the same section, spelt as it was first.
+    QTest::newRow("repeated in another case")
+        << QByteArray("[Setup]\n[child/robin]\nA=1\n[SETUP]\nB=2\n[Child/Robin]\n")
+        << QStringList{"Setup", "child/robin"};
+    QTest::newRow("no header but a look-alike")
+        << QByteArray("[Setup] more\n; [Old]\n[Setup] ; a comment\n") << QStringList{"Setup"};
+    QTest::newRow("utf-16le") << encoded("[Zoë]\r\nA=1", QStringConverter::Utf16LE)
+                              << QStringList{QString::fromUtf8("Zoë")};
+}
+
+void tst_IniText::sectionsAreListedOnce()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, sections);
+    QCOMPARE(IniText(bytes).sections(), sections);
 }
 
 QTEST_APPLESS_MAIN(tst_IniText)

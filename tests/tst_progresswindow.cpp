@@ -5,6 +5,8 @@
 #include "progress/Period.h"
 #include "progress/ProgressWindow.h"
 #include "progress/TrendChart.h"
+#include "settings/ChildPreferences.h"
+#include "settings/SettingsStore.h"
 
 #include "support/HistoryFixture.h"
 #include "support/ProgressFakes.h"
@@ -15,6 +17,7 @@
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeAxis>
 #include <QFile>
@@ -156,6 +159,8 @@ private slots:
     void noHistory();
     void childrenAndPeriods();
     void remembersChoices();
+    void readAloudForEachChild();
+    void readAloudThatCannotBeSaved();
     void testsTable();
     void impossibleValuesAreNoted();
     void factGrid_data();
@@ -263,6 +268,68 @@ void tst_ProgressWindow::childrenAndPeriods()
     f.choose(QStringLiteral("childChooser"), QStringLiteral("(no name)"));
     f.window->refresh();
     QCOMPARE(f.window->progress().tests().size(), 0);
+}
+
+void tst_ProgressWindow::readAloudForEachChild()
+{
+    WindowFixture f;
+    f.writeSample();
+    // Robin's choice was made earlier, under another spelling of the name.
+    SettingsStore practice(f.platform.practiceSettingsPath);
+    QVERIFY(ChildPreferences(practice).setReadAloud(QStringLiteral(" robin"), true));
+    f.open()->show();
+    auto *readAloud = f.child<QCheckBox>(QStringLiteral("readAloudCheck"));
+    QCOMPARE(readAloud->text(), QStringLiteral("Read each problem a&loud"));
+
+    const auto checkedFor = [&](const char *child) {
+        f.choose(QStringLiteral("childChooser"), QLatin1String(child));
+        return readAloud->isChecked();
+    };
+    QVERIFY(checkedFor("ROBIN"));
+    QVERIFY(!checkedFor("Alex"));
+    QVERIFY(!checkedFor("(no name)"));
+
+    // The parent's click is kept for that child alone, where the practice program reads it.
+    f.choose(QStringLiteral("childChooser"), QStringLiteral("Alex"));
+    QTest::mouseClick(readAloud, Qt::LeftButton, {}, QPoint(4, readAloud->height() / 2));
+    QVERIFY(readAloud->isChecked());
+    QVERIFY(ChildPreferences(practice).readAloud(QStringLiteral("Alex")));
+    f.choose(QStringLiteral("childChooser"), QStringLiteral("ROBIN"));
+    readAloud->click();
+    QVERIFY(!ChildPreferences(practice).readAloud(QStringLiteral("Robin")));
+    QVERIFY(ChildPreferences(practice).readAloud(QStringLiteral("alex")));
+    QVERIFY(!ChildPreferences(practice).readAloud(QString()));
+    QVERIFY(f.dialogs.messages().isEmpty());
+
+    // From the keyboard too.
+    f.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.window));
+    QTest::keyClick(f.window, Qt::Key_L, Qt::AltModifier);
+    // The box is clicked as a button is, a moment after the key.
+    QTRY_VERIFY(ChildPreferences(practice).readAloud(QStringLiteral("Robin")));
+    QVERIFY(readAloud->isChecked());
+
+    // Chosen elsewhere meanwhile (another copy of the program): read afresh.
+    QVERIFY(ChildPreferences(practice).setReadAloud(QString(), true));
+    QVERIFY(checkedFor("(no name)"));
+}
+
+void tst_ProgressWindow::readAloudThatCannotBeSaved()
+{
+    WindowFixture f;
+    f.writeSample();
+    // A folder where the practice program's settings file should be.
+    QVERIFY(QDir().mkpath(f.platform.practiceSettingsPath));
+    f.open()->show();
+    f.choose(QStringLiteral("childChooser"), QStringLiteral("Alex"));
+    auto *readAloud = f.child<QCheckBox>(QStringLiteral("readAloudCheck"));
+    readAloud->click();
+    QVERIFY(!readAloud->isChecked());
+    const auto messages = f.dialogs.messages();
+    QCOMPARE(messages.size(), 1);
+    QVERIFY2(messages[0].text.startsWith("The choice for Alex could not be saved.") &&
+                 messages[0].text.contains(QStringLiteral("ZizodAved.ini")),
+             qPrintable(messages[0].text));
 }
 
 void tst_ProgressWindow::remembersChoices()

@@ -47,7 +47,9 @@ private slots:
     void failedSaveLeavesFileAsItWas_data();
     void failedSaveLeavesFileAsItWas();
     void savedValueSurvivesKill();
+    void emptyLockOfKilledCopyIsTakenOver_data();
     void emptyLockOfKilledCopyIsTakenOver();
+    void liveTakeoverIsLeftAlone();
     void twoCopiesSavingLoseNothing();
     void killBeforeRenameLeavesTemporaryThatNextSaveRemoves();
     void killedSavesLeaveAllOldOrAllNewValues();
@@ -535,20 +537,48 @@ void tst_SettingsStore::savedValueSurvivesKill()
              QStringList{"ZizodAved.ini"});
 }
 
+void tst_SettingsStore::emptyLockOfKilledCopyIsTakenOver_data()
+{
+    QTest::addColumn<QStringList>("suffixes");
+    // A copy killed between making its lock file and writing its process number into it leaves
+    // an empty lock that names no process to check; one killed while it took over a stale lock
+    // leaves the takeover's own lock file (QLockFile's ".rmlock"), perhaps one of those too.
+    QTest::newRow("lock") << QStringList{QStringLiteral(".lock")};
+    QTest::newRow("takeover") << QStringList{QStringLiteral(".lock.rmlock")};
+    QTest::newRow("takeover of a takeover")
+        << QStringList{QStringLiteral(".lock.rmlock"), QStringLiteral(".lock.rmlock.rmlock")};
+    QTest::newRow("lock and takeover")
+        << QStringList{QStringLiteral(".lock"), QStringLiteral(".lock.rmlock")};
+}
+
 void tst_SettingsStore::emptyLockOfKilledCopyIsTakenOver()
 {
-    // A copy killed between making its lock file and writing its process number into it leaves
-    // an empty lock that names no process to check.
+    QFETCH(QStringList, suffixes);
     writeFile("[Setup]\nLastOperation=+\n");
-    QFile lock(m_path + QStringLiteral(".lock"));
-    QVERIFY(lock.open(QIODevice::WriteOnly));
-    QVERIFY(lock.setFileTime(QDateTime::currentDateTime().addSecs(-3),
-                             QFileDevice::FileModificationTime));
-    lock.close();
+    for (const QString &suffix : suffixes) {
+        QFile lock(m_path + suffix);
+        QVERIFY(lock.open(QIODevice::WriteOnly));
+        QVERIFY(lock.setFileTime(QDateTime::currentDateTime().addSecs(-3),
+                                 QFileDevice::FileModificationTime));
+    }
     SettingsStore store(m_path);
     QVERIFY2(store.SaveSetting("setup", "LastOperation", "-"), qPrintable(store.errorString()));
     QCOMPARE(store.GetSetting("Setup", "LastOperation"), QStringLiteral("-"));
-    QVERIFY(!lock.exists());
+    const QStringList left = QFileInfo(m_path).absoluteDir().entryList(
+        {QStringLiteral("ZizodAved.ini.*")}, QDir::Files | QDir::Hidden);
+    QVERIFY2(left.isEmpty(), qPrintable(left.join(u' ')));
+}
+
+void tst_SettingsStore::liveTakeoverIsLeftAlone()
+{
+    // A takeover that a live copy holds is that copy's business.
+    writeFile("[Setup]\nLastOperation=+\n");
+    QLockFile takeover(m_path + QStringLiteral(".lock.rmlock"));
+    QVERIFY(takeover.tryLock(0));
+    SettingsStore store(m_path);
+    QVERIFY2(store.SaveSetting("setup", "LastOperation", "-"), qPrintable(store.errorString()));
+    QVERIFY(QFile::exists(m_path + QStringLiteral(".lock.rmlock")));
+    takeover.unlock();
 }
 
 void tst_SettingsStore::twoCopiesSavingLoseNothing()

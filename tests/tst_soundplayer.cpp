@@ -13,9 +13,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMediaDevices>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSoundEffect>
 #include <QTemporaryDir>
 #include <QTest>
@@ -143,6 +145,7 @@ private slots:
     void unplayableFilePlaysNothing();
     void newSoundCutsOffPlayingOne();
     void noSoundServerChangesNothing();
+    void missingModuleCostsOnlyTheSound();
     void modeChangeLaserIsHeardOnTime_data();
     void modeChangeLaserIsHeardOnTime();
 
@@ -395,6 +398,39 @@ void TestSoundPlayer::noSoundServerChangesNothing()
     player.play(file("long.wav"));
 }
 
+void TestSoundPlayer::missingModuleCostsOnlyTheSound()
+{
+    TestWorld world;
+    world.store.SaveSetting(QStringLiteral("Setup"), QStringLiteral("PlaySounds"),
+                            QStringLiteral("1"));
+    const QString missing =
+        world.folder.filePath(QStringLiteral("lib/zizodaved/modules/zizodsound"));
+    SoundLoader loader(missing);
+    SoundEffects sounds(loader, QStringLiteral(ZIZOD_WAVE_DIR));
+    world.dialogs.queueInput(QStringLiteral("Kim"));
+    world.dialogs.queueInput(QStringLiteral("Kim"));
+    MathForm form(world.platform, world.store, world.log, sounds, world.history);
+    // Tried once the window is drawn, while it waits for the child, and said once, with the path.
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^No sounds: ") +
+                                                          QRegularExpression::escape(missing)));
+    form.Form_Load();
+    QVERIFY(showActive(&form));
+    QTRY_VERIFY(!loader.errorString().isEmpty());
+    QVERIFY2(loader.errorString().startsWith(missing), qPrintable(loader.errorString()));
+    QVERIFY(!loader.isReady());
+
+    // The window goes on as with sounds: a mode key starts a test in the new mode, in silence.
+    const qint64 mark = m_sink.recordedSamples();
+    auto *minus = child<QPushButton>(&form, QStringLiteral("Minus"));
+    minus->setFocus();
+    QTest::keyClick(minus, Qt::Key_Space);
+    QCOMPARE(child<QLabel>(&form, QStringLiteral("Sign"))->text(), QStringLiteral("-"));
+    const QList<qint16> heard = recordFor(mark, 0.3);
+    QVERIFY(std::all_of(heard.begin(), heard.end(),
+                        [](qint16 sample) { return qAbs(sample) <= silentPeak; }));
+    form.close();
+}
+
 void TestSoundPlayer::modeChangeLaserIsHeardOnTime_data()
 {
     QTest::addColumn<bool>("soundsOnAtStart");
@@ -432,13 +468,10 @@ double TestSoundPlayer::firstLaserMs(bool soundsOnAtStart)
                             soundsOnAtStart ? QStringLiteral("1") : QStringLiteral("0"));
     // The real window with the real loader and module, over the test's fakes for the rest.
     SoundLoader loader(QStringLiteral(ZIZOD_SOUND_MODULE));
-    const Platform &fake = world.platform;
-    Platform real{fake.dialogs, fake.clock, fake.random,        fake.processes,
-                  fake.urls,    loader,     fake.programFolder, fake.logFile};
     SoundEffects sounds(loader, QStringLiteral(ZIZOD_WAVE_DIR));
     world.dialogs.queueInput(QStringLiteral("Kim"));
     world.dialogs.queueInput(QStringLiteral("Kim"));
-    MathForm form(real, world.store, world.log, sounds, world.history);
+    MathForm form(world.platform, world.store, world.log, sounds, world.history);
     form.Form_Load();
     [&] {
         QVERIFY(showActive(&form));

@@ -1,8 +1,9 @@
 // What the program does to show its first window sooner and to stay quiet while it waits: work put
 // off until the first window is drawn, the practice window built while the name prompt waits, the
-// prompt's button icons asked for when drawn, and no timer or thread woken by an idle window.
+// prompt's button icons without a theme search bound to fail, and no timer or thread woken by an
+// idle window.
 
-#include "platform/DeferredIconStyle.h"
+#include "platform/BuiltInIconStyle.h"
 #include "platform/FirstDrawing.h"
 #include "platform/WindowStyle.h"
 #include "practice/MathForm.h"
@@ -17,8 +18,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QStyleFactory>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -93,6 +96,7 @@ private slots:
     void workWaitsForTheFirstDrawing();
     void practiceControlsBuiltBesideThePrompt_data();
     void practiceControlsBuiltBesideThePrompt();
+    void promptButtonsLookAsWithTheStyleItself_data();
     void promptButtonsLookAsWithTheStyleItself();
     void programIconIsTheIconFile();
     void idleWindowWakesNothing();
@@ -178,8 +182,49 @@ void tst_Startup::practiceControlsBuiltBesideThePrompt()
              storedSign);
 }
 
+void tst_Startup::promptButtonsLookAsWithTheStyleItself_data()
+{
+    QTest::addColumn<QString>("theme");
+    QTest::addColumn<bool>("themeHasButtonIcons");
+
+    // Whatever theme this platform names, if any.
+    QTest::newRow("platform's theme") << QString() << false;
+    // The bare base theme: the style's own images, without the search.
+    QTest::newRow("hicolor") << QStringLiteral("hicolor") << false;
+    // A theme of its own for the buttons is still asked, and its icons win.
+    QTest::newRow("theme with button icons") << QStringLiteral("buttons") << true;
+}
+
 void tst_Startup::promptButtonsLookAsWithTheStyleItself()
 {
+    QFETCH(QString, theme);
+    QFETCH(bool, themeHasButtonIcons);
+    const QString oldTheme = QIcon::themeName();
+    const QStringList oldPaths = QIcon::themeSearchPaths();
+    QTemporaryDir themes;
+    if (!theme.isEmpty()) {
+        QVERIFY(QDir(themes.path()).mkpath(theme + QStringLiteral("/16x16/actions")));
+        QFile index(themes.filePath(theme + QStringLiteral("/index.theme")));
+        QVERIFY(index.open(QIODevice::WriteOnly));
+        index.write("[Icon Theme]\nName=" + theme.toUtf8() +
+                    "\nDirectories=16x16/actions\n\n[16x16/actions]\nSize=16\nType=Fixed\n");
+        index.close();
+        if (themeHasButtonIcons) {
+            QImage red(16, 16, QImage::Format_ARGB32);
+            red.fill(Qt::red);
+            for (const char *name : {"dialog-ok", "dialog-cancel"}) {
+                QVERIFY(red.save(themes.filePath(theme + QStringLiteral("/16x16/actions/") +
+                                                 QLatin1String(name) + QStringLiteral(".png"))));
+            }
+        }
+        QIcon::setThemeSearchPaths({themes.path()});
+        QIcon::setThemeName(theme);
+    }
+    const auto restoreTheme = qScopeGuard([&] {
+        QIcon::setThemeSearchPaths(oldPaths);
+        QIcon::setThemeName(oldTheme);
+    });
+
     // OK and Cancel as the prompt has them, drawn off screen; with icons or without.
     const auto drawButtons = [](bool withIcons) {
         QWidget row;
@@ -207,13 +252,16 @@ void tst_Startup::promptButtonsLookAsWithTheStyleItself()
     const QSize plainPrompt = promptSize();
     QVERIFY(plain != drawButtons(false));
 
-    QApplication::setStyle(new DeferredIconStyle);
-    const QImage deferred = drawButtons(true);
-    const QSize deferredPrompt = promptSize();
+    QApplication::setStyle(new BuiltInIconStyle);
+    const QImage ours = drawButtons(true);
+    const QSize oursPrompt = promptSize();
+    const QIcon ok = QApplication::style()->standardIcon(QStyle::SP_DialogOkButton);
     QApplication::setStyle(QStyleFactory::create(styleName));
 
-    QVERIFY(deferred == plain);
-    QCOMPARE(deferredPrompt, plainPrompt);
+    QVERIFY(!ok.isNull());
+    QCOMPARE(ok.pixmap(16).toImage().pixelColor(8, 8) == QColor(Qt::red), themeHasButtonIcons);
+    QVERIFY(ours == plain);
+    QCOMPARE(oursPrompt, plainPrompt);
 }
 
 void tst_Startup::programIconIsTheIconFile()

@@ -293,25 +293,27 @@ void tst_Translations::languageChosen_data()
     QTest::addColumn<QStringList>("uiLanguages");
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("check");
+    QTest::addColumn<QString>("cancel");
 
     const QString english = QStringLiteral("Check It!");
-    QTest::newRow("none") << QStringList() << "en" << english;
-    QTest::newRow("C") << QStringList{QStringLiteral("C")} << "en" << english;
-    QTest::newRow("English") << QStringList{QStringLiteral("en-US")} << "en" << english;
+    QTest::newRow("none") << QStringList() << "en" << english << "Cancel";
+    QTest::newRow("C") << QStringList{QStringLiteral("C")} << "en" << english << "Cancel";
+    QTest::newRow("English") << QStringList{QStringLiteral("en-US")} << "en" << english << "Cancel";
     QTest::newRow("Spanish") << QStringList{QStringLiteral("es-ES")} << "es"
-                             << QStringLiteral("¡Comprobar!");
-    QTest::newRow("Canadian French")
-        << QStringList{QStringLiteral("fr-CA")} << "fr" << QStringLiteral("Vérifier\u00a0!");
+                             << QStringLiteral("¡Comprobar!") << "Cancelar";
+    QTest::newRow("Canadian French") << QStringList{QStringLiteral("fr-CA")} << "fr"
+                                     << QStringLiteral("Vérifier\u00a0!") << "Annuler";
     QTest::newRow("German, underscore")
-        << QStringList{QStringLiteral("de_AT")} << "de" << QStringLiteral("Prüfen!");
+        << QStringList{QStringLiteral("de_AT")} << "de" << QStringLiteral("Prüfen!") << "Abbrechen";
     QTest::newRow("untranslated, then German")
         << QStringList{QStringLiteral("pt-BR"), QStringLiteral("ja"), QStringLiteral("de")} << "de"
-        << QStringLiteral("Prüfen!");
+        << QStringLiteral("Prüfen!") << "Abbrechen";
     // English before a translated language is a choice of English, not a language to skip.
     QTest::newRow("English, then French")
-        << QStringList{QStringLiteral("en-GB"), QStringLiteral("fr-FR")} << "en" << english;
-    QTest::newRow("untranslated only")
-        << QStringList{QStringLiteral("ja-JP"), QStringLiteral("pt")} << "en" << english;
+        << QStringList{QStringLiteral("en-GB"), QStringLiteral("fr-FR")} << "en" << english
+        << "Cancel";
+    QTest::newRow("untranslated only") << QStringList{QStringLiteral("ja-JP"), QStringLiteral("pt")}
+                                       << "en" << english << "Cancel";
 }
 
 void tst_Translations::languageChosen()
@@ -319,10 +321,13 @@ void tst_Translations::languageChosen()
     QFETCH(QStringList, uiLanguages);
     QFETCH(QString, language);
     QFETCH(QString, check);
+    QFETCH(QString, cancel);
     {
         const Translations translations(QStringLiteral("zizodaved"), uiLanguages);
         QCOMPARE(translations.language(), language);
         QCOMPARE(QCoreApplication::translate("MathForm", "Check It!"), check);
+        // Qt's own texts in the same language: the name prompt's Cancel button.
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), cancel);
     }
     // Gone with the object: the texts are English again.
     QCOMPARE(QCoreApplication::translate("MathForm", "Check It!"), QStringLiteral("Check It!"));

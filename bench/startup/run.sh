@@ -1,33 +1,44 @@
 #!/usr/bin/env bash
-# The start-up benchmark: how long after its exec each program's first window maps, and its peak
-# memory then, for the floor programs and the practice program side by side.
+# The start-up benchmark: how long after its exec each program's first window is first drawn (what
+# the user sees first), when it was mapped, and the peak memory, for the floor programs and the
+# practice program side by side.
 #
-#   bash bench/startup/run.sh [-n RUNS] [-b BUILD-FOLDER] [-c OTHER-BUILD-FOLDER]
+#   bash bench/startup/run.sh [-n RUNS] [-b BUILD-FOLDER] [-s] [-r FILE]
+#                             [-c [LABEL=]OTHER-BUILD-FOLDER]...
 #
-# -c adds the practice program of another build (an older commit's, say) as a row "compared", run
-# in the same turns, so a change is measured against what it changes in one run.
+# -c adds the practice program of another build (an older commit's, or one with a start-up device
+# taken out) as a row LABEL ("compared" unless named), run in the same turns, so a change is
+# measured against what it changes in one run; it may be given several times. -s runs the practice
+# programs with sounds on (PlaySounds=1), so they load the sound module once the window is drawn.
+# -r keeps every run's figures in FILE ("row map_ms drawn_ms cpu_ms peak_kib settled_peak_kib").
 #
 # Runs every program RUNS times (15 unless told), one after the other in turn, under a virtual X
 # server of its own with no window manager and a session bus of its own (as on a desktop, where
-# one is always there), and prints for each the median and the minimum time from exec to the first
-# mapped window, the median time to its first drawing, the processor time and the peak resident
-# memory (VmHWM) at the map, the peak memory one second after the drawing, and the ratios to the
-# text window. The practice program runs from a copy in a temporary folder with its own home,
-# settings (PlaySounds=0), log and history, and a sound server address that leads nowhere. It is a
-# benchmark: it reports figures and fails only when a program cannot be run or maps no window.
+# one is always there), and prints for each the median time from exec to the first drawing of its
+# first window with the quartiles around it, the median and minimum time to the map, the processor
+# time and the peak resident memory (VmHWM) at the map, the peak memory one second after the
+# drawing, and the first drawing's ratio to the text window's. The practice program runs from a
+# copy in a temporary folder with its own home, settings (PlaySounds=0 unless -s), log and history,
+# and a sound server address that leads nowhere. It is a benchmark: it reports figures and fails
+# only when a program cannot be run or maps no window.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/../.."
 
 runs=15
 build=build
-compared=""
-while getopts n:b:c: option; do
+compared=()
+sounds=0
+raw=""
+while getopts n:b:c:sr: option; do
     case $option in
     n) runs=$OPTARG ;;
     b) build=$OPTARG ;;
-    c) compared=$OPTARG ;;
+    c) compared+=("$OPTARG") ;;
+    s) sounds=1 ;;
+    r) raw=$OPTARG ;;
     *)
-        echo "usage: bash bench/startup/run.sh [-n RUNS] [-b BUILD-FOLDER] [-c OTHER-BUILD-FOLDER]" >&2
+        echo "usage: bash bench/startup/run.sh [-n RUNS] [-b BUILD-FOLDER] [-s] [-r FILE]" \
+            "[-c [LABEL=]OTHER-BUILD-FOLDER]..." >&2
         exit 2
         ;;
     esac
@@ -90,7 +101,7 @@ export XDG_STATE_HOME="$HOME/.local/state"
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -p "$XDG_CONFIG_HOME/ZizodAved" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
-printf '[Setup]\r\nPlaySounds=0\r\n' >"$XDG_CONFIG_HOME/ZizodAved/ZizodAved.ini"
+printf '[Setup]\r\nPlaySounds=%d\r\n' "$sounds" >"$XDG_CONFIG_HOME/ZizodAved/ZizodAved.ini"
 export PULSE_SERVER="unix:$work/no-sound-server"
 export LC_ALL=C.UTF-8
 export QT_QPA_PLATFORM=xcb
@@ -130,11 +141,17 @@ export DBUS_SESSION_BUS_ADDRESS
 names=(empty text prompt zizodaved)
 programs=("$floors/startupEmptyWindow" "$floors/startupTextWindow" "$floors/startupBarePrompt"
     "$work/program/bin/ZizodAved")
-if [[ -n $compared ]]; then
-    copy_program "$compared" "$work/compared"
-    names+=(compared)
-    programs+=("$work/compared/bin/ZizodAved")
-fi
+for other in "${compared[@]}"; do
+    label=compared
+    [[ $other == *=* ]] && label=${other%%=*} other=${other#*=}
+    [[ $label =~ ^[A-Za-z0-9_.-]+$ && ! " ${names[*]} " =~ " $label " ]] || {
+        echo "-c $label: a row needs a name of its own (letters, digits, - _ .)" >&2
+        exit 2
+    }
+    copy_program "$other" "$work/rows/$label"
+    names+=("$label")
+    programs+=("$work/rows/$label/bin/ZizodAved")
+done
 
 # One run: appends "name map_ms paint_ms cpu_ms hwm_kib settled_kib" to the results.
 measure()
@@ -164,6 +181,8 @@ for ((run = 0; run < runs; ++run)); do
     done
 done
 
+[[ -z $raw ]] || cp "$work/results" "$raw"
+
 median()
 {
     sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
@@ -172,41 +191,53 @@ minimum()
 {
     sort -n | head -n 1
 }
+# quartile Q: the value a quarter (Q=1) or three quarters (Q=3) of the way up, interpolated.
+quartile()
+{
+    sort -n | awk -v q="$1" '{ v[NR] = $1 } END {
+        at = 1 + (NR - 1) * q / 4; low = int(at)
+        print (low < NR) ? v[low] + (at - low) * (v[low + 1] - v[low]) : v[low]
+    }'
+}
 column()
 {
     awk -v name="$1" -v field="$2" '$1 == name { print $field }' "$work/results"
 }
 
-declare -A map_median map_min paint_median cpu_median hwm_median settled_median
+declare -A map_median map_min paint_median paint_low paint_high cpu_median hwm_median settled_median
 for name in "${names[@]}"; do
     map_median[$name]=$(column "$name" 2 | median)
     map_min[$name]=$(column "$name" 2 | minimum)
     paint_median[$name]=$(column "$name" 3 | median)
+    paint_low[$name]=$(column "$name" 3 | quartile 1)
+    paint_high[$name]=$(column "$name" 3 | quartile 3)
     cpu_median[$name]=$(column "$name" 4 | median)
     hwm_median[$name]=$(column "$name" 5 | median)
     settled_median[$name]=$(column "$name" 6 | median)
 done
 
-echo "times in ms from exec: map = first window mapped, drawn = its first drawing; cpu and peak"
-echo "memory at the map; x text = map median (min) over the text window's"
-printf '%-10s %7s %7s %7s %7s %9s %9s %7s %7s\n' program map "map min" drawn "cpu" \
-    "peak MiB" "+1 s MiB" "x text" "(min)"
+echo "times in ms from exec, medians unless marked: drawn = first drawing of the first window, with"
+echo "its quartiles; map = that window mapped; cpu and peak memory at the map; x text = drawn over"
+echo "the text window's drawn"
+printf '%-13s %7s %13s %7s %7s %7s %9s %9s %7s\n' program drawn "(quartiles)" map "map min" \
+    cpu "peak MiB" "+1 s MiB" "x text"
 for name in "${names[@]}"; do
-    awk -v name="$name" -v median="${map_median[$name]}" -v min="${map_min[$name]}" \
-        -v paint="${paint_median[$name]}" -v cpu="${cpu_median[$name]}" \
+    awk -v name="$name" -v paint="${paint_median[$name]}" -v low="${paint_low[$name]}" \
+        -v high="${paint_high[$name]}" -v median="${map_median[$name]}" \
+        -v min="${map_min[$name]}" -v cpu="${cpu_median[$name]}" \
         -v hwm="${hwm_median[$name]}" -v settled="${settled_median[$name]}" \
-        -v textMedian="${map_median[text]}" -v textMin="${map_min[text]}" 'BEGIN {
-        printf "%-10s %7.1f %7.1f %7.1f %7.1f %9.1f %9.1f %7.2f %7.2f\n", name, median, min,
-            paint, cpu, hwm / 1024, settled / 1024, median / textMedian, min / textMin
+        -v textPaint="${paint_median[text]}" 'BEGIN {
+        printf "%-13s %7.1f %6.1f-%-6.1f %7.1f %7.1f %7.1f %9.1f %9.1f %7.2f\n", name, paint, low,
+            high, median, min, cpu, hwm / 1024, settled / 1024, paint / textPaint
     }'
 done
 
 # The goals the practice program is held to, as figures; nothing here fails.
-awk -v zizod="${map_median[zizodaved]}" -v text="${map_median[text]}" \
-    -v prompt="${map_median[prompt]}" -v zizodHwm="${hwm_median[zizodaved]}" \
+awk -v zizod="${paint_median[zizodaved]}" -v text="${paint_median[text]}" \
+    -v prompt="${paint_median[prompt]}" -v zizodHwm="${hwm_median[zizodaved]}" \
     -v textHwm="${hwm_median[text]}" 'BEGIN {
-    printf "name prompt / text window: %.2fx (goal 1.15x or less)\n", zizod / text
-    printf "name prompt - bare prompt: %+.1f ms (goal 0 or less)\n", zizod - prompt
+    printf "name prompt drawn / text window drawn: %.2fx (goal 1.15x or less)\n", zizod / text
+    printf "name prompt drawn - bare prompt drawn: %+.1f ms (goal 0 or less)\n", zizod - prompt
     printf "peak memory over the text window: %+.1f MiB (goal 5 MiB or less)\n",
         (zizodHwm - textHwm) / 1024
 }'

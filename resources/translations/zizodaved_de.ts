@@ -53,6 +53,53 @@
     </message>
 </context>
 <context>
+    <name>ClassCourier</name>
+    <message>
+        <source>The class server settings in %1 do not work: %2. Answers are kept on this computer and sent once they work.</source>
+        <translation>Die Einstellungen des Klassenservers in %1 funktionieren nicht: %2. Die Antworten bleiben auf diesem Computer und werden gesendet, sobald sie funktionieren.</translation>
+    </message>
+</context>
+<context>
+    <name>ClassServerConfig</name>
+    <message>
+        <source>The class server settings in %1 cannot be used: %2. Answers are kept on this computer.</source>
+        <translation>Die Einstellungen des Klassenservers in %1 können nicht benutzt werden: %2. Die Antworten bleiben auf diesem Computer.</translation>
+    </message>
+    <message>
+        <source>the file cannot be read (%1)</source>
+        <translation>die Datei kann nicht gelesen werden (%1)</translation>
+    </message>
+    <message>
+        <source>it is not a settings file</source>
+        <translation>sie ist keine Einstellungsdatei</translation>
+    </message>
+    <message>
+        <source>[ClassServer] lacks %1</source>
+        <extracomment>[ClassServer] and the names of the missing keys are written as in the settings file.</extracomment>
+        <translation>in [ClassServer] fehlt %1</translation>
+    </message>
+    <message>
+        <source>the port %1 is not a port number</source>
+        <translation>der Port %1 ist keine Portnummer</translation>
+    </message>
+    <message>
+        <source>the certificate authority&apos;s path holds a semicolon</source>
+        <translation>der Pfad der Zertifizierungsstelle enthält ein Semikolon</translation>
+    </message>
+    <message>
+        <source>the certificate authority %1 cannot be read</source>
+        <translation>die Zertifizierungsstelle %1 kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>the password file %1 cannot be read (%2)</source>
+        <translation>die Passwortdatei %1 kann nicht gelesen werden (%2)</translation>
+    </message>
+    <message>
+        <source>the password file %1 holds no password</source>
+        <translation>die Passwortdatei %1 enthält kein Passwort</translation>
+    </message>
+</context>
+<context>
     <name>MathForm</name>
     <message>
         <source>The problem to answer and its number in the test</source>
@@ -410,6 +457,62 @@ Der Verlauf liegt hier:<byte value="xd"/>
     <message>
         <source>The Log File Was *NOT* Cleared</source>
         <translation>Das Protokoll wurde *NICHT* geleert</translation>
+    </message>
+</context>
+<context>
+    <name>ProblemReader</name>
+    <message>
+        <source>%1 plus %2</source>
+        <extracomment>Read aloud to the child: an addition problem, &quot;7 plus 8&quot;. %1 and %2 are the numbers.</extracomment>
+        <translation>%1 plus %2</translation>
+    </message>
+    <message>
+        <source>%1 plus %2 is %3</source>
+        <extracomment>Read aloud after a wrong answer: the problem and its right answer, &quot;7 plus 8 is 15&quot;.</extracomment>
+        <translation>%1 plus %2 ist %3</translation>
+    </message>
+    <message>
+        <source>%1 minus %2</source>
+        <extracomment>Read aloud to the child: &quot;15 minus 8&quot;.</extracomment>
+        <translation>%1 minus %2</translation>
+    </message>
+    <message>
+        <source>%1 minus %2 is %3</source>
+        <extracomment>Read aloud after a wrong answer: &quot;15 minus 8 is 7&quot;.</extracomment>
+        <translation>%1 minus %2 ist %3</translation>
+    </message>
+    <message>
+        <source>%1 times %2</source>
+        <extracomment>Read aloud to the child: &quot;7 times 8&quot;.</extracomment>
+        <translation>%1 mal %2</translation>
+    </message>
+    <message>
+        <source>%1 times %2 is %3</source>
+        <extracomment>Read aloud after a wrong answer: &quot;7 times 8 is 56&quot;.</extracomment>
+        <translation>%1 mal %2 ist %3</translation>
+    </message>
+    <message>
+        <source>%1 divided by %2</source>
+        <extracomment>Read aloud to the child: &quot;56 divided by 8&quot;.</extracomment>
+        <translation>%1 geteilt durch %2</translation>
+    </message>
+    <message>
+        <source>%1 divided by %2 is %3</source>
+        <extracomment>Read aloud after a wrong answer: &quot;56 divided by 8 is 7&quot;.</extracomment>
+        <translation>%1 geteilt durch %2 ist %3</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <extracomment>The language of this translation, as a locale name (es, fr, de): the voice that reads the problems aloud is chosen by it. Not shown.</extracomment>
+        <translation>de</translation>
+    </message>
+    <message>
+        <source>The Problems Cannot Be Read Aloud On This Computer.<byte value="xd"/>
+<byte value="xd"/>
+Practice Goes On Without The Voice. The Voice Comes From The Packages speech-dispatcher And espeak-ng.</source>
+        <translation>Die Aufgaben können auf diesem Computer nicht vorgelesen werden.<byte value="xd"/>
+<byte value="xd"/>
+Das Üben geht ohne Stimme weiter. Die Stimme kommt aus den Paketen speech-dispatcher und espeak-ng.</translation>
     </message>
 </context>
 <context>

@@ -53,6 +53,53 @@
     </message>
 </context>
 <context>
+    <name>ClassCourier</name>
+    <message>
+        <source>The class server settings in %1 do not work: %2. Answers are kept on this computer and sent once they work.</source>
+        <translation>Los ajustes del servidor de la clase en %1 no funcionan: %2. Las respuestas se guardan en este ordenador y se envían en cuanto funcionen.</translation>
+    </message>
+</context>
+<context>
+    <name>ClassServerConfig</name>
+    <message>
+        <source>The class server settings in %1 cannot be used: %2. Answers are kept on this computer.</source>
+        <translation>No se pueden usar los ajustes del servidor de la clase en %1: %2. Las respuestas se guardan en este ordenador.</translation>
+    </message>
+    <message>
+        <source>the file cannot be read (%1)</source>
+        <translation>no se puede leer el archivo (%1)</translation>
+    </message>
+    <message>
+        <source>it is not a settings file</source>
+        <translation>no es un archivo de ajustes</translation>
+    </message>
+    <message>
+        <source>[ClassServer] lacks %1</source>
+        <extracomment>[ClassServer] and the names of the missing keys are written as in the settings file.</extracomment>
+        <translation>a [ClassServer] le falta %1</translation>
+    </message>
+    <message>
+        <source>the port %1 is not a port number</source>
+        <translation>el puerto %1 no es un número de puerto</translation>
+    </message>
+    <message>
+        <source>the certificate authority&apos;s path holds a semicolon</source>
+        <translation>la ruta de la autoridad de certificación contiene un punto y coma</translation>
+    </message>
+    <message>
+        <source>the certificate authority %1 cannot be read</source>
+        <translation>no se puede leer la autoridad de certificación %1</translation>
+    </message>
+    <message>
+        <source>the password file %1 cannot be read (%2)</source>
+        <translation>no se puede leer el archivo de contraseña %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the password file %1 holds no password</source>
+        <translation>el archivo de contraseña %1 no contiene ninguna contraseña</translation>
+    </message>
+</context>
+<context>
     <name>MathForm</name>
     <message>
         <source>The problem to answer and its number in the test</source>
@@ -410,6 +457,62 @@ El historial está en:<byte value="xd"/>
     <message>
         <source>The Log File Was *NOT* Cleared</source>
         <translation>El registro *NO* se ha vaciado</translation>
+    </message>
+</context>
+<context>
+    <name>ProblemReader</name>
+    <message>
+        <source>%1 plus %2</source>
+        <extracomment>Read aloud to the child: an addition problem, &quot;7 plus 8&quot;. %1 and %2 are the numbers.</extracomment>
+        <translation>%1 más %2</translation>
+    </message>
+    <message>
+        <source>%1 plus %2 is %3</source>
+        <extracomment>Read aloud after a wrong answer: the problem and its right answer, &quot;7 plus 8 is 15&quot;.</extracomment>
+        <translation>%1 más %2 es %3</translation>
+    </message>
+    <message>
+        <source>%1 minus %2</source>
+        <extracomment>Read aloud to the child: &quot;15 minus 8&quot;.</extracomment>
+        <translation>%1 menos %2</translation>
+    </message>
+    <message>
+        <source>%1 minus %2 is %3</source>
+        <extracomment>Read aloud after a wrong answer: &quot;15 minus 8 is 7&quot;.</extracomment>
+        <translation>%1 menos %2 es %3</translation>
+    </message>
+    <message>
+        <source>%1 times %2</source>
+        <extracomment>Read aloud to the child: &quot;7 times 8&quot;.</extracomment>
+        <translation>%1 por %2</translation>
+    </message>
+    <message>
+        <source>%1 times %2 is %3</source>
+        <extracomment>Read aloud after a wrong answer: &quot;7 times 8 is 56&quot;.</extracomment>
+        <translation>%1 por %2 es %3</translation>
+    </message>
+    <message>
+        <source>%1 divided by %2</source>
+        <extracomment>Read aloud to the child: &quot;56 divided by 8&quot;.</extracomment>
+        <translation>%1 entre %2</translation>
+    </message>
+    <message>
+        <source>%1 divided by %2 is %3</source>
+        <extracomment>Read aloud after a wrong answer: &quot;56 divided by 8 is 7&quot;.</extracomment>
+        <translation>%1 entre %2 es %3</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <extracomment>The language of this translation, as a locale name (es, fr, de): the voice that reads the problems aloud is chosen by it. Not shown.</extracomment>
+        <translation>es</translation>
+    </message>
+    <message>
+        <source>The Problems Cannot Be Read Aloud On This Computer.<byte value="xd"/>
+<byte value="xd"/>
+Practice Goes On Without The Voice. The Voice Comes From The Packages speech-dispatcher And espeak-ng.</source>
+        <translation>Los problemas no se pueden leer en voz alta en este ordenador.<byte value="xd"/>
+<byte value="xd"/>
+Puedes seguir practicando sin la voz. La voz viene de los paquetes speech-dispatcher y espeak-ng.</translation>
     </message>
 </context>
 <context>

@@ -53,6 +53,53 @@
     </message>
 </context>
 <context>
+    <name>ClassCourier</name>
+    <message>
+        <source>The class server settings in %1 do not work: %2. Answers are kept on this computer and sent once they work.</source>
+        <translation>Les réglages du serveur de la classe dans %1 ne fonctionnent pas&#xa0;: %2. Les réponses sont gardées sur cet ordinateur et envoyées dès qu&apos;ils fonctionnent.</translation>
+    </message>
+</context>
+<context>
+    <name>ClassServerConfig</name>
+    <message>
+        <source>The class server settings in %1 cannot be used: %2. Answers are kept on this computer.</source>
+        <translation>Les réglages du serveur de la classe dans %1 ne peuvent pas être utilisés&#xa0;: %2. Les réponses sont gardées sur cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>the file cannot be read (%1)</source>
+        <translation>le fichier ne peut pas être lu (%1)</translation>
+    </message>
+    <message>
+        <source>it is not a settings file</source>
+        <translation>ce n&apos;est pas un fichier de réglages</translation>
+    </message>
+    <message>
+        <source>[ClassServer] lacks %1</source>
+        <extracomment>[ClassServer] and the names of the missing keys are written as in the settings file.</extracomment>
+        <translation>il manque %1 dans [ClassServer]</translation>
+    </message>
+    <message>
+        <source>the port %1 is not a port number</source>
+        <translation>le port %1 n&apos;est pas un numéro de port</translation>
+    </message>
+    <message>
+        <source>the certificate authority&apos;s path holds a semicolon</source>
+        <translation>le chemin de l&apos;autorité de certification contient un point-virgule</translation>
+    </message>
+    <message>
+        <source>the certificate authority %1 cannot be read</source>
+        <translation>l&apos;autorité de certification %1 ne peut pas être lue</translation>
+    </message>
+    <message>
+        <source>the password file %1 cannot be read (%2)</source>
+        <translation>le fichier de mot de passe %1 ne peut pas être lu (%2)</translation>
+    </message>
+    <message>
+        <source>the password file %1 holds no password</source>
+        <translation>le fichier de mot de passe %1 ne contient aucun mot de passe</translation>
+    </message>
+</context>
+<context>
     <name>MathForm</name>
     <message>
         <source>The problem to answer and its number in the test</source>
@@ -410,6 +457,62 @@ L&apos;historique se trouve ici&#xa0;:<byte value="xd"/>
     <message>
         <source>The Log File Was *NOT* Cleared</source>
         <translation>Le journal n&apos;a *PAS* été vidé</translation>
+    </message>
+</context>
+<context>
+    <name>ProblemReader</name>
+    <message>
+        <source>%1 plus %2</source>
+        <extracomment>Read aloud to the child: an addition problem, &quot;7 plus 8&quot;. %1 and %2 are the numbers.</extracomment>
+        <translation>%1 plus %2</translation>
+    </message>
+    <message>
+        <source>%1 plus %2 is %3</source>
+        <extracomment>Read aloud after a wrong answer: the problem and its right answer, &quot;7 plus 8 is 15&quot;.</extracomment>
+        <translation>%1 plus %2 égale %3</translation>
+    </message>
+    <message>
+        <source>%1 minus %2</source>
+        <extracomment>Read aloud to the child: &quot;15 minus 8&quot;.</extracomment>
+        <translation>%1 moins %2</translation>
+    </message>
+    <message>
+        <source>%1 minus %2 is %3</source>
+        <extracomment>Read aloud after a wrong answer: &quot;15 minus 8 is 7&quot;.</extracomment>
+        <translation>%1 moins %2 égale %3</translation>
+    </message>
+    <message>
+        <source>%1 times %2</source>
+        <extracomment>Read aloud to the child: &quot;7 times 8&quot;.</extracomment>
+        <translation>%1 fois %2</translation>
+    </message>
+    <message>
+        <source>%1 times %2 is %3</source>
+        <extracomment>Read aloud after a wrong answer: &quot;7 times 8 is 56&quot;.</extracomment>
+        <translation>%1 fois %2 égale %3</translation>
+    </message>
+    <message>
+        <source>%1 divided by %2</source>
+        <extracomment>Read aloud to the child: &quot;56 divided by 8&quot;.</extracomment>
+        <translation>%1 divisé par %2</translation>
+    </message>
+    <message>
+        <source>%1 divided by %2 is %3</source>
+        <extracomment>Read aloud after a wrong answer: &quot;56 divided by 8 is 7&quot;.</extracomment>
+        <translation>%1 divisé par %2 égale %3</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <extracomment>The language of this translation, as a locale name (es, fr, de): the voice that reads the problems aloud is chosen by it. Not shown.</extracomment>
+        <translation>fr</translation>
+    </message>
+    <message>
+        <source>The Problems Cannot Be Read Aloud On This Computer.<byte value="xd"/>
+<byte value="xd"/>
+Practice Goes On Without The Voice. The Voice Comes From The Packages speech-dispatcher And espeak-ng.</source>
+        <translation>Les calculs ne peuvent pas être lus à voix haute sur cet ordinateur.<byte value="xd"/>
+<byte value="xd"/>
+L&apos;entraînement continue sans la voix. La voix vient des paquets speech-dispatcher et espeak-ng.</translation>
     </message>
 </context>
 <context>

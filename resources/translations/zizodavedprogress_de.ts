@@ -477,6 +477,18 @@ Bexo&apos;s Math speichert jede Antwort in %1. Dieses Fenster füllt sich von se
             <numerusform> und %n Antworten mit unmöglichen Werten (ein beschädigter oder von Hand bearbeiteter Verlauf).</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Read each problem a&amp;loud</source>
+        <translation>Jede Aufgabe vor&amp;lesen</translation>
+    </message>
+    <message>
+        <source>The practice program says each problem aloud as it appears, and the right answer after a wrong one.</source>
+        <translation>Das Übungsprogramm liest jede Aufgabe vor, sobald sie erscheint, und nach einem Fehler die richtige Antwort.</translation>
+    </message>
+    <message>
+        <source>The choice for %1 could not be saved. %2</source>
+        <translation>Die Auswahl für %1 konnte nicht gespeichert werden. %2</translation>
+    </message>
 </context>
 <context>
     <name>TestsTableModel</name>

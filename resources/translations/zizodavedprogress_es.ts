@@ -477,6 +477,18 @@ Bexo&apos;s Math guarda cada respuesta en %1. Esta ventana se rellena sola en cu
             <numerusform> y %n respuestas con valores imposibles (un historial dañado o editado a mano).</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Read each problem a&amp;loud</source>
+        <translation>&amp;Leer cada problema en voz alta</translation>
+    </message>
+    <message>
+        <source>The practice program says each problem aloud as it appears, and the right answer after a wrong one.</source>
+        <translation>El programa de práctica dice en voz alta cada problema cuando aparece, y la respuesta correcta después de un error.</translation>
+    </message>
+    <message>
+        <source>The choice for %1 could not be saved. %2</source>
+        <translation>No se ha podido guardar la opción de %1. %2</translation>
+    </message>
 </context>
 <context>
     <name>TestsTableModel</name>

@@ -477,6 +477,18 @@ Bexo&apos;s Math garde chaque réponse dans %1. Cette fenêtre se remplit toute 
             <numerusform> et %n réponses aux valeurs impossibles (un historique abîmé ou modifié à la main).</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Read each problem a&amp;loud</source>
+        <translation>&amp;Lire chaque calcul à voix haute</translation>
+    </message>
+    <message>
+        <source>The practice program says each problem aloud as it appears, and the right answer after a wrong one.</source>
+        <translation>Le programme d&apos;entraînement lit chaque calcul à voix haute dès qu&apos;il apparaît, et la bonne réponse après une erreur.</translation>
+    </message>
+    <message>
+        <source>The choice for %1 could not be saved. %2</source>
+        <translation>Le choix pour %1 n&apos;a pas pu être enregistré. %2</translation>
+    </message>
 </context>
 <context>
     <name>TestsTableModel</name>

@@ -47,6 +47,11 @@ done
 [[ $depends =~ (^|, )libqt6sql6-sqlite(,|$) ]] || fail "Depends lacks libqt6sql6-sqlite: $depends"
 # And its PostgreSQL driver, which delivers the history to a class server.
 [[ $depends =~ (^|, )libqt6sql6-psql(,|$) ]] || fail "Depends lacks libqt6sql6-psql: $depends"
+# The voice that reads the problems aloud is recommended: without it practice goes on silent.
+recommends=$(field Recommends)
+for voice in qt6-speech-speechd-plugin speech-dispatcher speech-dispatcher-espeak-ng; do
+    [[ $recommends =~ (^|, )$voice(,|$) ]] || fail "Recommends lacks $voice: $recommends"
+done
 
 # Files.
 mapfile -t listed < <(dpkg-deb --contents "$package" | awk '{ print $NF }' | sed 's|^\./|/|')

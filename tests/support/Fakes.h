@@ -4,6 +4,7 @@
 #include "platform/ProcessLauncher.h"
 #include "platform/RandomSource.h"
 #include "platform/SoundOutput.h"
+#include "platform/Speaker.h"
 #include "platform/UrlOpener.h"
 
 #include <QList>
@@ -114,4 +115,72 @@ class RecordingSoundOutput : public SoundOutput
 public:
     QStringList played;
     void play(const QString &wavePath) override { played.append(wavePath); }
+};
+
+// Records what it was asked to say and when it was cut off; made to fail, it tells its handler
+// once, as a speaker without a speech engine does, and says nothing from then on.
+class ScriptedSpeaker : public Speaker
+{
+public:
+    struct Said
+    {
+        QString text;
+        QLocale locale;
+    };
+    // The languages it was asked to get ready for.
+    QList<QLocale> prepared;
+    // Fails when asked to get ready.
+    bool failsWhenPrepared = false;
+    // Everything asked of it in order: what was said, and "<stop>" for each cut-off.
+    QList<Said> said;
+    // Fails at the first sentence it is asked to say.
+    bool failsAtFirstSentence = false;
+    QString failure = QStringLiteral("no speech engine");
+    // Called at each sentence, so a test can look at the window the child sees as it is said.
+    std::function<void(const Said &)> onSay;
+
+    void prepare(const QLocale &locale) override
+    {
+        prepared.append(locale);
+        if (failsWhenPrepared)
+            fail();
+    }
+    void say(const QString &text, const QLocale &locale) override
+    {
+        if (failsAtFirstSentence)
+            fail();
+        if (m_failed)
+            return;
+        said.append({text, locale});
+        if (onSay)
+            onSay(said.back());
+    }
+    void stop() override
+    {
+        if (!m_failed)
+            said.append({QStringLiteral("<stop>"), QLocale()});
+    }
+    void setFailureHandler(FailureHandler handler) override { m_handler = std::move(handler); }
+
+    // What a test sees of it: the texts alone.
+    QStringList texts() const
+    {
+        QStringList result;
+        for (const Said &entry : said)
+            result.append(entry.text);
+        return result;
+    }
+    // Fails now, as an engine that dies in the middle of practice does.
+    void fail()
+    {
+        if (m_failed)
+            return;
+        m_failed = true;
+        if (m_handler)
+            m_handler(failure);
+    }
+
+private:
+    FailureHandler m_handler;
+    bool m_failed = false;
 };

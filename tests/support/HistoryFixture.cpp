@@ -45,7 +45,7 @@ HistoryFixture::HistoryFixture(const QString &path)
     {
         AnswerHistory writer(path);
         if (!writer.open())
-            qWarning("HistoryFixture: %s", qPrintable(writer.errorText()));
+            qWarning("HistoryFixture: %s", qPrintable(writer.errorString()));
     }
     QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
     database.setDatabaseName(path);

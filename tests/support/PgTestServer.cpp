@@ -9,8 +9,8 @@ PgTestServer::PgTestServer()
 {
     const QString stateFile = qEnvironmentVariable("ZIZOD_TEST_SERVER");
     if (stateFile.isEmpty()) {
-        m_problem = QStringLiteral("ZIZOD_TEST_SERVER is not set: run the test with ctest, which "
-                                   "starts the private server first");
+        m_error = QStringLiteral("ZIZOD_TEST_SERVER is not set: run the test with ctest, which "
+                                 "starts the private server first");
         return;
     }
     read(stateFile);
@@ -26,7 +26,7 @@ void PgTestServer::read(const QString &stateFile)
     m_stateFile = stateFile;
     QFile file(stateFile);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        m_problem = QStringLiteral("%1 cannot be read: %2").arg(stateFile, file.errorString());
+        m_error = QStringLiteral("%1 cannot be read: %2").arg(stateFile, file.errorString());
         return;
     }
     while (!file.atEnd()) {
@@ -48,7 +48,7 @@ void PgTestServer::read(const QString &stateFile)
             m_caFile = value;
     }
     if (m_host.isEmpty() || m_port == 0)
-        m_problem = QStringLiteral("%1 does not describe a server").arg(stateFile);
+        m_error = QStringLiteral("%1 does not describe a server").arg(stateFile);
 }
 
 namespace {

@@ -26,7 +26,7 @@ public:
 
     bool isValid() const { return !m_host.isEmpty(); }
     // Why there is no server, for the test's failure message.
-    QString problem() const { return m_problem; }
+    QString errorString() const { return m_error; }
 
     QString socketFolder() const { return m_host; }
     int port() const { return m_port; }
@@ -55,5 +55,5 @@ private:
     int m_port = 0;
     QString m_superuser;
     QString m_caFile;
-    QString m_problem;
+    QString m_error;
 };

@@ -1,5 +1,7 @@
 #include "PulseNullSink.h"
 
+#include "HelperProcess.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -9,10 +11,6 @@
 #include <cmath>
 #include <cstring>
 
-#include <csignal>
-#include <sys/prctl.h>
-#include <unistd.h>
-
 namespace {
 
 const QString sinkName = QStringLiteral("zizod_test");
@@ -20,18 +18,6 @@ const QString sinkName = QStringLiteral("zizod_test");
 QString runError(QProcess &process)
 {
     return QString::fromLocal8Bit(process.readAllStandardError()).trimmed();
-}
-
-// Ties a helper process's life to this test process, so a test that crashes or is killed on a
-// timeout leaves no sound server behind.
-void endWithThisProcess(QProcess &process)
-{
-    const pid_t parent = getpid();
-    process.setChildProcessModifier([parent] {
-        prctl(PR_SET_PDEATHSIG, SIGTERM);
-        if (getppid() != parent)
-            _exit(1);
-    });
 }
 
 } // namespace
@@ -79,7 +65,7 @@ bool PulseNullSink::start(QString *error)
     environment.insert(QStringLiteral("XDG_STATE_HOME"), m_folder->filePath("state"));
     environment.insert(QStringLiteral("XDG_CACHE_HOME"), m_folder->filePath("cache"));
     m_server.setProcessEnvironment(environment);
-    endWithThisProcess(m_server);
+    HelperProcess::endWithThisProcess(m_server);
     m_server.setWorkingDirectory(m_folder->path());
     // --system=false with a private folder also runs as root (CI), where it only warns. The null
     // sink uses the sounds' own format so what is recorded is what was played, sample for sample.
@@ -128,7 +114,7 @@ bool PulseNullSink::waitForServer(QString *error)
 bool PulseNullSink::startRecorder(QString *error)
 {
     m_recorder.setProcessEnvironment(clientEnvironment());
-    endWithThisProcess(m_recorder);
+    HelperProcess::endWithThisProcess(m_recorder);
     // A short latency keeps what has been recorded close behind what is being played.
     m_recorder.start(QStringLiteral("parec"),
                      {QStringLiteral("--device=%1.monitor").arg(sinkName), QStringLiteral("--raw"),
@@ -156,13 +142,7 @@ void PulseNullSink::stop()
         m_recorder.kill();
         m_recorder.waitForFinished(5000);
     }
-    if (m_server.state() != QProcess::NotRunning) {
-        m_server.terminate();
-        if (!m_server.waitForFinished(5000)) {
-            m_server.kill();
-            m_server.waitForFinished(5000);
-        }
-    }
+    HelperProcess::stop(m_server);
     m_folder.reset();
 }
 

@@ -35,6 +35,8 @@ public:
     // Points this process's sound clients at the private server. Must run before the first
     // sound client connects: the client library picks its server only once.
     void useForThisProcess() const;
+    // What a sound client started from here needs in its environment to reach the server.
+    QProcessEnvironment clientEnvironment() const;
 
     // Samples recorded so far; each call collects what the recorder has delivered since.
     qint64 recordedSamples();
@@ -46,7 +48,6 @@ public:
 private:
     bool waitForServer(QString *error);
     bool startRecorder(QString *error);
-    QProcessEnvironment clientEnvironment() const;
     QString serverAddress() const;
 
     std::unique_ptr<QTemporaryDir> m_folder;

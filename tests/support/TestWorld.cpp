@@ -10,7 +10,7 @@ TestWorld::TestWorld()
           random,
           processes,
           urls,
-          soundOutput,
+          speaker,
           folder.path(),
           ActivityLog::pathIn(folder.path()),
       },

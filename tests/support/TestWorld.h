@@ -34,6 +34,7 @@ struct TestWorld
     FakeProcessLauncher processes;
     FakeUrlOpener urls;
     RecordingSoundOutput soundOutput;
+    ScriptedSpeaker speaker;
     Platform platform;
     SettingsStore store;
     ActivityLog log;

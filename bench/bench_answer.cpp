@@ -37,6 +37,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <memory>
+
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -88,6 +90,8 @@ struct SpeechServers
 {
     PulseNullSink sink;
     PrivateSpeechServer speech;
+    // One speaker for every run, so its engine (seconds to load) is loaded once, before the first.
+    std::unique_ptr<QtSpeaker> speaker;
     QString error;
     bool started = false;
 };
@@ -98,8 +102,10 @@ SpeechServers &speechServers()
     if (!servers.started && servers.error.isEmpty()) {
         servers.started = servers.sink.start(&servers.error) &&
                           servers.speech.start(servers.sink, &servers.error);
-        if (servers.started)
+        if (servers.started) {
             servers.speech.useForThisProcess();
+            servers.speaker = std::make_unique<QtSpeaker>();
+        }
     }
     return servers;
 }
@@ -125,8 +131,7 @@ void enterToNextProblem(benchmark::State &state, bool recording, Voice voice)
     NoUrls urls;
     Silence silence;
     Mute mute;
-    QtSpeaker speaker;
-    Speaker &speech = voice == Voice::On ? static_cast<Speaker &>(speaker) : mute;
+    Speaker &speech = voice == Voice::On ? static_cast<Speaker &>(*servers->speaker) : mute;
     Platform platform{
         dialogs, clock,  random,        processes,
         urls,    speech, folder.path(), folder.filePath(QStringLiteral("zizodaved.log"))};
@@ -147,7 +152,7 @@ void enterToNextProblem(benchmark::State &state, bool recording, Voice voice)
     if (voice == Voice::On) {
         // The engine is loaded and speaking before the first Enter is timed.
         const qint64 mark = servers->sink.recordedSamples();
-        QDeadlineTimer deadline(30000);
+        QDeadlineTimer deadline(120000);
         while (servers->sink.levelFrom(mark).peak == 0 && !deadline.hasExpired())
             QTest::qWait(20);
         if (deadline.hasExpired()) {

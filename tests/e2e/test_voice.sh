@@ -19,6 +19,11 @@ for program in "$progress" "$servers"; do
 done
 e2e_setup "${1:?$usage}"
 practice=$E2E_EXE
+# In a sanitizer build: Debian's speech client library reads the speech server's 13,000 voices
+# with strstr, which the address sanitizer's checking wrapper makes take minutes, and Qt's
+# speechd engine never frees the lists it gets from it (neither is this program's code).
+export ASAN_OPTIONS="intercept_strstr=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
+cat "$(dirname "${BASH_SOURCE[0]}")/../support/speech-leaks.supp" >>"$E2E_TMP/leaks.supp"
 
 # Loading the speech engine lists its 13,000 voices, seconds on an idle machine; a busy one gets
 # much longer before a missing sound counts as a fault.

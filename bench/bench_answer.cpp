@@ -1,13 +1,14 @@
-// Enter to the next problem in the real practice window, as the child meets it: from the Enter
-// key in the answer box to the next problem drawn, through the answer judged, counted, logged and
-// (with the history) recorded and the next problem posed. It is measured with and without the
-// answer history, with the problems read aloud, and with a school's class server configured in
-// each state a lab machine meets it: refusing connections, not answering at all (down or
-// unreachable), and slow (a real server behind a network that holds every packet 2 s, which the
-// courier keeps connecting through). With a class server each record also waits in the outbox and
-// the courier wakes on its own thread; the wait after Enter must not change. Besides the mean wait
-// (the benchmark's time), each run reports the median, 90th percentile and longest wait of its
-// Enters, and the CPU time the window's thread spent per Enter.
+// Enter to the next problem in the real practice window, as the child waits for it: the right
+// answer typed, Enter pressed, the answer judged, counted, logged and (with the history)
+// recorded, the next problem posed, and the frame that shows it drawn. With and without the
+// answer history, with the history and the problems read aloud, and with a school's class server
+// configured in each state a lab machine meets it: refusing connections, not answering at all
+// (down or unreachable), and slow (a real server behind a network that holds every packet 2 s,
+// which the courier keeps connecting through). With a class server each record also waits in the
+// outbox and the courier works on its own thread; the wait after Enter must not change. The time
+// is the mean wait from Enter to the frame drawn; each run also reports the median, 90th
+// percentile and longest wait of its Enters and the CPU time the main thread (the one that draws
+// the window) spent per Enter, and with a class server what the courier did meanwhile.
 //
 // Reading aloud goes through the real speaker to a private speech server speaking into a private
 // sound server's null sink, both started here; each Enter cuts off the sentence before. The slow
@@ -33,6 +34,7 @@
 #include "platform/SystemRandom.h"
 #include "platform/UrlOpener.h"
 #include "practice/MathForm.h"
+#include "practice/Scoring.h"
 #include "settings/ChildPreferences.h"
 #include "settings/SettingsStore.h"
 #include "sound/SoundEffects.h"
@@ -44,21 +46,25 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <benchmark/benchmark.h>
+#include <QTimer>
 
 #include <algorithm>
-#include <arpa/inet.h>
 #include <ctime>
+#include <memory>
+#include <vector>
+
+#include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
-#include <vector>
+
+#include <benchmark/benchmark.h>
 
 namespace {
 
@@ -75,6 +81,22 @@ public:
     QString input(const QString &, const QString &, const QString &) override
     {
         return QStringLiteral("Bench");
+    }
+};
+
+// Notes when a widget is next drawn.
+class DrawnMark : public QObject
+{
+public:
+    explicit DrawnMark(QWidget *widget) { widget->installEventFilter(this); }
+    bool drawn = false;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            drawn = true;
+        return false;
     }
 };
 
@@ -109,6 +131,8 @@ struct SpeechServers
 {
     PulseNullSink sink;
     PrivateSpeechServer speech;
+    // One speaker for every run, so its engine (seconds to load) is loaded once, before the first.
+    std::unique_ptr<QtSpeaker> speaker;
     QString error;
     bool started = false;
 };
@@ -119,8 +143,10 @@ SpeechServers &speechServers()
     if (!servers.started && servers.error.isEmpty()) {
         servers.started = servers.sink.start(&servers.error) &&
                           servers.speech.start(servers.sink, &servers.error);
-        if (servers.started)
+        if (servers.started) {
             servers.speech.useForThisProcess();
+            servers.speaker = std::make_unique<QtSpeaker>();
+        }
     }
     return servers;
 }
@@ -256,21 +282,6 @@ private:
     quint16 m_port = 0;
 };
 
-// Counts a widget's paints, so that the benchmark knows when the next problem has been drawn.
-class PaintCounter : public QObject
-{
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
-
 qint64 threadCpuNs()
 {
     timespec now{};
@@ -306,8 +317,7 @@ void enterToNextProblem(benchmark::State &state, bool recording, Voice voice,
     NoUrls urls;
     Silence silence;
     Mute mute;
-    QtSpeaker speaker;
-    Speaker &speech = voice == Voice::On ? static_cast<Speaker &>(speaker) : mute;
+    Speaker &speech = voice == Voice::On ? static_cast<Speaker &>(*servers->speaker) : mute;
     Platform platform{
         dialogs, clock,  random,        processes,
         urls,    speech, folder.path(), folder.filePath(QStringLiteral("zizodaved.log"))};
@@ -320,7 +330,6 @@ void enterToNextProblem(benchmark::State &state, bool recording, Voice voice,
     blocker.open(QIODevice::WriteOnly);
     AnswerHistory history(recording ? folder.filePath(QStringLiteral("history.sqlite"))
                                     : folder.filePath(QStringLiteral("blocked/history.sqlite")));
-
     // Where the class server is, in each state.
     quint16 port = 0;
     QString passwordFile = folder.filePath(QStringLiteral("class.password"));
@@ -377,6 +386,7 @@ void enterToNextProblem(benchmark::State &state, bool recording, Voice voice,
         ChildPreferences(store).setReadAloud(QStringLiteral("Bench"), true);
     MathForm form(platform, store, log, sounds, history);
     form.Form_Load();
+    // Shown, so that each new problem is really drawn.
     form.show();
     if (!QTest::qWaitForWindowExposed(&form)) {
         state.SkipWithError("the practice window was never shown");
@@ -385,7 +395,7 @@ void enterToNextProblem(benchmark::State &state, bool recording, Voice voice,
     if (voice == Voice::On) {
         // The engine is loaded and speaking before the first Enter is timed.
         const qint64 mark = servers->sink.recordedSamples();
-        QDeadlineTimer deadline(30000);
+        QDeadlineTimer deadline(120000);
         while (servers->sink.levelFrom(mark).peak == 0 && !deadline.hasExpired())
             QTest::qWait(20);
         if (deadline.hasExpired()) {
@@ -394,28 +404,34 @@ void enterToNextProblem(benchmark::State &state, bool recording, Voice voice,
         }
     }
     auto *answer = form.findChild<QLineEdit *>(QStringLiteral("TheAnswer"));
-    auto *frame = form.findChild<QWidget *>(QStringLiteral("ProblemFrame"));
-    PaintCounter painted;
-    frame->installEventFilter(&painted);
+    auto *number1 = form.findChild<QLabel *>(QStringLiteral("Number1"));
+    auto *sign = form.findChild<QLabel *>(QStringLiteral("Sign"));
+    auto *number2 = form.findChild<QLabel *>(QStringLiteral("Number2"));
+    // Enter empties the answer box, so the box is drawn again in the frame that shows the next
+    // problem, whether or not the problem's numbers changed.
+    DrawnMark frame(answer);
+    // Wakes the wait below now and then, should a frame never come.
+    QTimer wakeUp;
+    wakeUp.start(100);
     std::vector<double> waitsUs;
     qint64 cpuNs = 0;
     const qint64 deliveredBefore = delivery.courier() ? delivery.courier()->deliveredRecords() : 0;
     for (auto _ : state) {
-        // The child types the answer: not part of the wait.
-        answer->setText(QStringLiteral("7"));
-        QCoreApplication::processEvents();
-        const int paints = painted.paints;
+        const Scoring::Expected expected = Scoring::expectedAnswer(
+            sign->text(), number1->text().toDouble(), number2->text().toDouble());
+        answer->setText(QString::number(expected.value));
+        frame.drawn = false;
         const qint64 cpuBefore = threadCpuNs();
         QElapsedTimer wait;
         wait.start();
         QTest::keyClick(answer, Qt::Key_Return);
-        // The next problem's number is in the frame's title, so the frame is drawn again.
-        while (painted.paints == paints && wait.elapsed() < 10000)
-            QCoreApplication::processEvents();
+        const QDeadlineTimer deadline(10000);
+        while (!frame.drawn && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         const qint64 waitNs = wait.nsecsElapsed();
         cpuNs += threadCpuNs() - cpuBefore;
-        if (painted.paints == paints) {
-            state.SkipWithError("the next problem was not drawn within 10 s");
+        if (!frame.drawn) {
+            state.SkipWithError("the next problem was never drawn");
             break;
         }
         state.SetIterationTime(double(waitNs) / 1e9);
@@ -433,7 +449,6 @@ void enterToNextProblem(benchmark::State &state, bool recording, Voice voice,
     }
     // Whether anything was told to whoever started the program: never, with usable settings.
     state.counters["told"] = problem.isEmpty() ? 0 : 1;
-    frame->removeEventFilter(&painted);
     form.close();
 }
 

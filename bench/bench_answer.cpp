@@ -153,6 +153,14 @@ SpeechServers &speechServers()
 
 enum class Voice { Off, On };
 
+// Ends the run with reason, also on the warning output: Google Benchmark 1.7 aborts in its
+// statistics when one repetition of several was skipped, before it prints why.
+void skip(benchmark::State &state, const char *reason)
+{
+    qWarning("bench_answer: %s", reason);
+    state.SkipWithError(reason);
+}
+
 // The class server a school's machine delivers to, as the courier meets it while the child
 // answers: none configured; one whose port refuses every connection; one that never answers a
 // connection (a machine that is off, or a network that drops the packets); and a real server
@@ -304,8 +312,7 @@ void enterToNextProblem(benchmark::State &state, bool recording, Voice voice,
     if (voice == Voice::On) {
         servers = &speechServers();
         if (!servers->started) {
-            state.SkipWithError(
-                qPrintable(QStringLiteral("no private speech server: ") + servers->error));
+            skip(state, qPrintable(QStringLiteral("no private speech server: ") + servers->error));
             return;
         }
     }
@@ -389,7 +396,7 @@ void enterToNextProblem(benchmark::State &state, bool recording, Voice voice,
     // Shown, so that each new problem is really drawn.
     form.show();
     if (!QTest::qWaitForWindowExposed(&form)) {
-        state.SkipWithError("the practice window was never shown");
+        skip(state, "the practice window was never shown");
         return;
     }
     if (voice == Voice::On) {
@@ -399,7 +406,7 @@ void enterToNextProblem(benchmark::State &state, bool recording, Voice voice,
         while (servers->sink.levelFrom(mark).peak == 0 && !deadline.hasExpired())
             QTest::qWait(20);
         if (deadline.hasExpired()) {
-            state.SkipWithError("the first problem was never heard");
+            skip(state, "the first problem was never heard");
             return;
         }
     }
@@ -431,7 +438,7 @@ void enterToNextProblem(benchmark::State &state, bool recording, Voice voice,
         const qint64 waitNs = wait.nsecsElapsed();
         cpuNs += threadCpuNs() - cpuBefore;
         if (!frame.drawn) {
-            state.SkipWithError("the next problem was never drawn");
+            skip(state, "the next problem was never drawn");
             break;
         }
         state.SetIterationTime(double(waitNs) / 1e9);

@@ -356,7 +356,7 @@ void enterToNextProblem(benchmark::State &state, bool recording, Voice voice,
     case ClassServer::Slow: {
         SlowClassServer &slow = slowClassServer();
         if (!slow.started) {
-            state.SkipWithError(qPrintable(QStringLiteral("no slow class server: ") + slow.error));
+            skip(state, qPrintable(QStringLiteral("no slow class server: ") + slow.error));
             return;
         }
         port = slow.proxyPort;
@@ -367,7 +367,7 @@ void enterToNextProblem(benchmark::State &state, bool recording, Voice voice,
     const QString configPath = folder.filePath(QStringLiteral("class-server.conf"));
     if (server != ClassServer::None) {
         if (port == 0) {
-            state.SkipWithError("no port for the class server");
+            skip(state, "no port for the class server");
             return;
         }
         if (server != ClassServer::Slow) {

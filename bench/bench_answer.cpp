@@ -1,20 +1,26 @@
 // Enter to the next problem in the real practice window, as the child waits for it: the right
 // answer typed, Enter pressed, the answer judged, counted, logged and (with the history)
 // recorded, the next problem posed, and the frame that shows it drawn. With and without the
-// answer history, and with the history and the problems read aloud. The difference of the medians
-// is what recording, and reading aloud, cost the child at each Enter; the CPU column is the main
-// thread's alone, the one that draws the window. With a class server configured each record also
-// waits in the outbox, and the courier works on its own thread against a server that refuses or
-// never answers: the time must not change.
+// answer history, with the history and the problems read aloud, and with a school's class server
+// configured in each state a lab machine meets it: refusing connections, not answering at all
+// (down or unreachable), and slow (a real server behind a network that holds every packet 2 s,
+// which the courier keeps connecting through). With a class server each record also waits in the
+// outbox and the courier works on its own thread; the wait after Enter must not change. The time
+// is the mean wait from Enter to the frame drawn; each run also reports the median, 90th
+// percentile and longest wait of its Enters and the CPU time the main thread (the one that draws
+// the window) spent per Enter, and with a class server what the courier did meanwhile.
 //
 // Reading aloud goes through the real speaker to a private speech server speaking into a private
-// sound server's null sink, both started here; each Enter cuts off the sentence before.
+// sound server's null sink, both started here; each Enter cuts off the sentence before. The slow
+// class server is a private PostgreSQL server (the test support's, or the one ZIZOD_TEST_SERVER
+// describes) behind delay_proxy.py.
 //
 // The window draws on the offscreen platform; the log and the history live in a folder made in
 // the working folder, so a commit costs what it costs on the user's disk (run it from the build
 // folder, not from a RAM disk).
 
 #include "history/AnswerHistory.h"
+#include "history/ClassCourier.h"
 #include "history/ClassDelivery.h"
 #include "log/ActivityLog.h"
 #include "platform/Clock.h"
@@ -32,21 +38,31 @@
 #include "settings/ChildPreferences.h"
 #include "settings/SettingsStore.h"
 #include "sound/SoundEffects.h"
+#include "support/PgTestServer.h"
 #include "support/PrivateSpeechServer.h"
 #include "support/PulseNullSink.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
+#include <QProcess>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
+#include <ctime>
 #include <memory>
+#include <vector>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <benchmark/benchmark.h>
 
@@ -146,9 +162,148 @@ void skip(benchmark::State &state, const char *reason)
 }
 
 // The class server a school's machine delivers to, as the courier meets it while the child
-// answers: none configured, one that refuses every connection (nothing listens on its port),
-// and one that takes the connection and never answers (slower than any slow server).
-enum class ClassServer { None, Refusing, Silent };
+// answers: none configured; one whose port refuses every connection; one that never answers a
+// connection (a machine that is off, or a network that drops the packets); and a real server
+// behind a slow network.
+enum class ClassServer { None, Refusing, Unreachable, Slow };
+
+constexpr char classDatabase[] = "bench_answer";
+constexpr char classRole[] = "bench_lab";
+// How long the slow network holds each packet, each way.
+constexpr double slowNetworkSeconds = 2.0;
+
+// The private PostgreSQL server behind the slow network, and that network: started once, for
+// the first benchmark that needs them, and stopped by main.
+struct SlowClassServer
+{
+    QTemporaryDir folder;
+    QString stateFile;
+    bool own = false;
+    QProcess proxy;
+    quint16 proxyPort = 0;
+    QString passwordFile;
+    QString error;
+    bool started = false;
+
+    bool start()
+    {
+        passwordFile = folder.filePath(QStringLiteral("bench_lab.password"));
+        stateFile = qEnvironmentVariable("ZIZOD_TEST_SERVER");
+        if (stateFile.isEmpty()) {
+            stateFile = folder.filePath(QStringLiteral("pgserver.state"));
+            own = true;
+            if (!PgTestServer::startOwn(stateFile, &error))
+                return false;
+        }
+        const PgTestServer server(stateFile);
+        if (!server.isValid()) {
+            error = server.errorString();
+            return false;
+        }
+        const QString database = QString::fromLatin1(classDatabase);
+        if (!server.psql(QStringLiteral("postgres"),
+                         QStringLiteral("DROP DATABASE IF EXISTS %1").arg(database), &error) ||
+            !server.setup({QStringLiteral("--database"), database, QStringLiteral("create")},
+                          &error) ||
+            !server.setup({QStringLiteral("--database"), database, QStringLiteral("add-class"),
+                           QStringLiteral("4b"), QString::fromLatin1(classRole), passwordFile},
+                          &error))
+            return false;
+        proxy.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        proxy.start(QStringLiteral("python3"),
+                    {QStringLiteral(ZIZOD_DELAY_PROXY), QStringLiteral("127.0.0.1"),
+                     QString::number(server.port()), QString::number(slowNetworkSeconds)});
+        if (!proxy.waitForStarted() || !proxy.waitForReadyRead(10000)) {
+            error = QStringLiteral("the slow network did not start: ") + proxy.errorString();
+            return false;
+        }
+        proxyPort = quint16(proxy.readLine().trimmed().toUInt());
+        return proxyPort != 0;
+    }
+
+    void stop()
+    {
+        if (proxy.state() != QProcess::NotRunning) {
+            proxy.kill();
+            proxy.waitForFinished();
+        }
+        if (own && started)
+            PgTestServer::stopOwn(stateFile);
+        started = false;
+    }
+};
+
+SlowClassServer &theSlowClassServer()
+{
+    static SlowClassServer server;
+    return server;
+}
+
+// Started on first use.
+SlowClassServer &slowClassServer()
+{
+    SlowClassServer &server = theSlowClassServer();
+    if (!server.started && server.error.isEmpty())
+        server.started = server.start();
+    return server;
+}
+
+// A loopback port whose connections are never answered: its listening socket's queue holds one
+// connection that is never taken, so the kernel drops every further attempt's first packet, as
+// a server machine that is off or a network that loses everything does.
+class UnansweredPort
+{
+public:
+    UnansweredPort()
+    {
+        m_listener = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (m_listener < 0 ||
+            ::bind(m_listener, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0 ||
+            ::listen(m_listener, 0) != 0 ||
+            ::getsockname(m_listener, reinterpret_cast<sockaddr *>(&address), &length) != 0)
+            return;
+        m_filler = ::socket(AF_INET, SOCK_STREAM, 0);
+        if (m_filler >= 0 &&
+            ::connect(m_filler, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0)
+            m_port = ntohs(address.sin_port);
+    }
+    ~UnansweredPort()
+    {
+        if (m_filler >= 0)
+            ::close(m_filler);
+        if (m_listener >= 0)
+            ::close(m_listener);
+    }
+    UnansweredPort(const UnansweredPort &) = delete;
+    UnansweredPort &operator=(const UnansweredPort &) = delete;
+
+    // 0 when the port could not be made.
+    quint16 port() const { return m_port; }
+
+private:
+    int m_listener = -1;
+    int m_filler = -1;
+    quint16 m_port = 0;
+};
+
+qint64 threadCpuNs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+double percentile(std::vector<double> sorted, double share)
+{
+    if (sorted.empty())
+        return 0;
+    std::sort(sorted.begin(), sorted.end());
+    return sorted[std::min(sorted.size() - 1, size_t(share * double(sorted.size())))];
+}
 
 void enterToNextProblem(benchmark::State &state, bool recording, Voice voice,
                         ClassServer server = ClassServer::None)
@@ -182,26 +337,56 @@ void enterToNextProblem(benchmark::State &state, bool recording, Voice voice,
     blocker.open(QIODevice::WriteOnly);
     AnswerHistory history(recording ? folder.filePath(QStringLiteral("history.sqlite"))
                                     : folder.filePath(QStringLiteral("blocked/history.sqlite")));
-    // A port that nobody listens on, or one whose connections wait unanswered.
-    QTcpServer listener;
-    listener.listen(QHostAddress::LocalHost);
-    const quint16 port = listener.serverPort();
-    if (server == ClassServer::Refusing)
-        listener.close();
+    // Where the class server is, in each state.
+    quint16 port = 0;
+    QString passwordFile = folder.filePath(QStringLiteral("class.password"));
+    QTcpServer closed;
+    UnansweredPort unanswered;
+    switch (server) {
+    case ClassServer::None:
+        break;
+    case ClassServer::Refusing:
+        closed.listen(QHostAddress::LocalHost);
+        port = closed.serverPort();
+        closed.close();
+        break;
+    case ClassServer::Unreachable:
+        port = unanswered.port();
+        break;
+    case ClassServer::Slow: {
+        SlowClassServer &slow = slowClassServer();
+        if (!slow.started) {
+            skip(state, qPrintable(QStringLiteral("no slow class server: ") + slow.error));
+            return;
+        }
+        port = slow.proxyPort;
+        passwordFile = slow.passwordFile;
+        break;
+    }
+    }
     const QString configPath = folder.filePath(QStringLiteral("class-server.conf"));
     if (server != ClassServer::None) {
-        QFile password(folder.filePath(QStringLiteral("class.password")));
-        password.open(QIODevice::WriteOnly);
-        password.write("bench\n");
+        if (port == 0) {
+            skip(state, "no port for the class server");
+            return;
+        }
+        if (server != ClassServer::Slow) {
+            QFile password(passwordFile);
+            password.open(QIODevice::WriteOnly);
+            password.write("bench\n");
+        }
         QFile config(configPath);
         config.open(QIODevice::WriteOnly);
-        config.write(QStringLiteral("[ClassServer]\nHost=127.0.0.1\nPort=%1\nDatabase=d\n"
-                                    "Class=c\nRole=r\nPasswordFile=%2\n")
+        config.write(QStringLiteral("[ClassServer]\nHost=127.0.0.1\nPort=%1\nDatabase=%2\n"
+                                    "Class=%3\nRole=%4\nPasswordFile=%5\nMachine=bench\n")
                          .arg(port)
-                         .arg(password.fileName())
+                         .arg(QLatin1String(classDatabase), QStringLiteral("4b"),
+                              QLatin1String(classRole), passwordFile)
                          .toUtf8());
     }
-    ClassDelivery delivery(history, configPath, {});
+    QString problem;
+    ClassDelivery delivery(history, configPath,
+                           [&problem](const QString &message) { problem = message; });
     delivery.start();
     SoundEffects sounds(silence, folder.path());
     if (voice == Voice::On)
@@ -235,47 +420,62 @@ void enterToNextProblem(benchmark::State &state, bool recording, Voice voice,
     // Wakes the wait below now and then, should a frame never come.
     QTimer wakeUp;
     wakeUp.start(100);
+    std::vector<double> waitsUs;
+    qint64 cpuNs = 0;
+    const qint64 deliveredBefore = delivery.courier() ? delivery.courier()->deliveredRecords() : 0;
     for (auto _ : state) {
         const Scoring::Expected expected = Scoring::expectedAnswer(
             sign->text(), number1->text().toDouble(), number2->text().toDouble());
         answer->setText(QString::number(expected.value));
         frame.drawn = false;
+        const qint64 cpuBefore = threadCpuNs();
+        QElapsedTimer wait;
+        wait.start();
         QTest::keyClick(answer, Qt::Key_Return);
         const QDeadlineTimer deadline(10000);
         while (!frame.drawn && !deadline.hasExpired())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        const qint64 waitNs = wait.nsecsElapsed();
+        cpuNs += threadCpuNs() - cpuBefore;
         if (!frame.drawn) {
             skip(state, "the next problem was never drawn");
             break;
         }
+        state.SetIterationTime(double(waitNs) / 1e9);
+        waitsUs.push_back(double(waitNs) / 1e3);
     }
+    const auto enters = double(waitsUs.size());
+    state.counters["wait_p50_us"] = percentile(waitsUs, 0.5);
+    state.counters["wait_p90_us"] = percentile(waitsUs, 0.9);
+    state.counters["wait_max_us"] = percentile(waitsUs, 1.0);
+    state.counters["main_cpu_us"] = enters > 0 ? double(cpuNs) / 1e3 / enters : 0;
+    if (const ClassCourier *courier = delivery.courier()) {
+        // What the courier did meanwhile: records it delivered, attempts that failed.
+        state.counters["delivered"] = double(courier->deliveredRecords() - deliveredBefore);
+        state.counters["failed"] = double(courier->failedAttempts());
+    }
+    // Whether anything was told to whoever started the program: never, with usable settings.
+    state.counters["told"] = problem.isEmpty() ? 0 : 1;
     form.close();
 }
 
 } // namespace
 
-BENCHMARK_CAPTURE(enterToNextProblem, without_history, false, Voice::Off)
-    ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
-BENCHMARK_CAPTURE(enterToNextProblem, recording_history, true, Voice::Off)
-    ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
-BENCHMARK_CAPTURE(enterToNextProblem, recording_history_read_aloud, true, Voice::On)
-    ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+// Each run lasts at least 2 s of Enters, so that the courier's pauses and attempts fall within it.
+#define ZIZOD_ENTER_BENCHMARK(name, ...)                                                           \
+    BENCHMARK_CAPTURE(enterToNextProblem, name, __VA_ARGS__)                                       \
+        ->Unit(benchmark::kMicrosecond)                                                            \
+        ->UseManualTime()                                                                          \
+        ->MinTime(2.0)                                                                             \
+        ->Repetitions(5)                                                                           \
+        ->ReportAggregatesOnly(true)
 
-BENCHMARK_CAPTURE(enterToNextProblem, class_server_refusing, true, Voice::Off,
-                  ClassServer::Refusing)
-    ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
-BENCHMARK_CAPTURE(enterToNextProblem, class_server_silent, true, Voice::Off, ClassServer::Silent)
-    ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+ZIZOD_ENTER_BENCHMARK(without_history, false, Voice::Off);
+ZIZOD_ENTER_BENCHMARK(recording_history, true, Voice::Off);
+ZIZOD_ENTER_BENCHMARK(recording_history_read_aloud, true, Voice::On);
+ZIZOD_ENTER_BENCHMARK(class_server_refusing, true, Voice::Off, ClassServer::Refusing);
+ZIZOD_ENTER_BENCHMARK(class_server_unreachable, true, Voice::Off, ClassServer::Unreachable);
+ZIZOD_ENTER_BENCHMARK(class_server_slow, true, Voice::Off, ClassServer::Slow);
 
 int main(int argc, char **argv)
 {
@@ -285,5 +485,6 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    theSlowClassServer().stop();
     return 0;
 }

@@ -6,13 +6,16 @@
 
 LearnerModel::LearnerModel(const Constants &constants, unsigned seed)
     : m_constants(constants), m_random(seed)
-{}
+{
+    m_childAlpha = std::normal_distribution<double>(0.0, m_constants.childSpread)(m_random);
+}
 
 int LearnerModel::addFact(double difficulty)
 {
     std::normal_distribution<double> spread(0.0, m_constants.alphaSpread);
     Fact fact;
-    fact.alpha = m_constants.alpha + m_constants.hardAlpha * difficulty + spread(m_random);
+    fact.alpha =
+        m_constants.alpha + m_childAlpha + m_constants.hardAlpha * difficulty + spread(m_random);
     m_facts.push_back(fact);
     return int(m_facts.size()) - 1;
 }
@@ -40,13 +43,18 @@ double LearnerModel::latency(double activation, int answerDigits) const
            m_constants.digitSeconds * (answerDigits + 1);
 }
 
+double LearnerModel::failLatency(int answerDigits) const
+{
+    return latency(m_constants.tau, answerDigits);
+}
+
 LearnerModel::Answer LearnerModel::answer(int index, double now, int answerDigits)
 {
     const double a = activation(index, now);
     std::uniform_real_distribution<double> chance(0.0, 1.0);
     Answer result;
     result.right = chance(m_random) < recallProbability(a);
-    result.seconds = result.right ? latency(a, answerDigits) : m_constants.failSeconds;
+    result.seconds = result.right ? latency(a, answerDigits) : failLatency(answerDigits);
     Fact &fact = m_facts[std::size_t(index)];
     const double decay = std::isinf(a) ? fact.alpha : m_constants.c * std::exp(a) + fact.alpha;
     fact.traces.emplace_back(now, decay);

@@ -137,6 +137,14 @@ SpeechServers &speechServers()
 
 enum class Voice { Off, On };
 
+// Ends the run with reason, also on the warning output: Google Benchmark 1.7 aborts in its
+// statistics when one repetition of several was skipped, before it prints why.
+void skip(benchmark::State &state, const char *reason)
+{
+    qWarning("bench_answer: %s", reason);
+    state.SkipWithError(reason);
+}
+
 // The class server a school's machine delivers to, as the courier meets it while the child
 // answers: none configured, one that refuses every connection (nothing listens on its port),
 // and one that takes the connection and never answers (slower than any slow server).
@@ -149,8 +157,7 @@ void enterToNextProblem(benchmark::State &state, bool recording, Voice voice,
     if (voice == Voice::On) {
         servers = &speechServers();
         if (!servers->started) {
-            state.SkipWithError(
-                qPrintable(QStringLiteral("no private speech server: ") + servers->error));
+            skip(state, qPrintable(QStringLiteral("no private speech server: ") + servers->error));
             return;
         }
     }
@@ -204,7 +211,7 @@ void enterToNextProblem(benchmark::State &state, bool recording, Voice voice,
     // Shown, so that each new problem is really drawn.
     form.show();
     if (!QTest::qWaitForWindowExposed(&form)) {
-        state.SkipWithError("the practice window was never shown");
+        skip(state, "the practice window was never shown");
         return;
     }
     if (voice == Voice::On) {
@@ -214,7 +221,7 @@ void enterToNextProblem(benchmark::State &state, bool recording, Voice voice,
         while (servers->sink.levelFrom(mark).peak == 0 && !deadline.hasExpired())
             QTest::qWait(20);
         if (deadline.hasExpired()) {
-            state.SkipWithError("the first problem was never heard");
+            skip(state, "the first problem was never heard");
             return;
         }
     }
@@ -238,7 +245,7 @@ void enterToNextProblem(benchmark::State &state, bool recording, Voice voice,
         while (!frame.drawn && !deadline.hasExpired())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         if (!frame.drawn) {
-            state.SkipWithError("the next problem was never drawn");
+            skip(state, "the next problem was never drawn");
             break;
         }
     }

@@ -5,11 +5,12 @@
 // fluent by the progress program's rule, and the share of the facts still fluent 14 days later
 // without practice (answered right within 3 seconds, by the model's expected recall).
 //
-//   bench_learning [--children N] [--horizon TESTS] [--sweep] [--seed N] [--gap-scale H]
-//                  [--alpha A] [--hard-alpha A] [--read SECONDS] [--key SECONDS]
+//   bench_learning [--children N] [--horizon TESTS] [--sweep] [--trace] [--seed N] [--gap-scale H]
+//                  [--alpha A] [--hard-alpha A] [--child-spread SD] [--read SECONDS]
+//                  [--key SECONDS]
 //
-// --sweep repeats the comparison with each of the model's constants moved up and down; the other
-// options set one constant of the model for the whole run.
+// --sweep repeats the comparison on the times tables with each of the model's constants moved a
+// fifth down and a quarter up; the other options set one constant of the model for the whole run.
 
 #include "LearnerModel.h"
 
@@ -117,16 +118,27 @@ int digits(qint64 value)
     return value < 10 ? 1 : value < 100 ? 2 : 3;
 }
 
+// Every child is also probed 14 days after this many tests, whether it reached the goal or not,
+// so that both plans' retention compare after the same practice.
+constexpr int checkpointTests = 100;
+
 struct Outcome
 {
     std::optional<int> testsToGoal;
+    // The share fluent breakDays after the test that reached the goal.
     double retention = 0.0;
+    // The share fluent breakDays after test checkpointTests, when the horizon reaches it.
+    std::optional<double> retainedAtCheckpoint;
     // The share of the facts fluent after each test, up to the goal.
     std::vector<double> fluentShares;
 };
 
+// Set by --trace: the review plan's first child prints each test, a letter a problem for why the
+// plan chose it (capital when answered right), and the share of the facts fluent after it.
+bool traceTests = false;
+
 Outcome simulate(const FactSet &set, bool reviewPlan, const LearnerModel::Constants &constants,
-                 unsigned seed, int horizon)
+                 unsigned seed, int horizon, bool trace = false)
 {
     LearnerModel child(constants, seed);
     QHash<Fact, int> modelIndex;
@@ -137,6 +149,20 @@ Outcome simulate(const FactSet &set, bool reviewPlan, const LearnerModel::Consta
     double psychological = 0.0;
     double lastEnd = 0.0; // real seconds
     std::vector<double> shares;
+    Outcome outcome;
+    // The expected share of the facts answered right within Fluency::quickMs after breakDays
+    // without practice, from the given psychological time on.
+    const auto retained = [&](double from) {
+        const double probe = from + breakDays * day * constants.sessionGapScale;
+        double expected = 0.0;
+        for (const Fact &fact : set.facts) {
+            const double a = child.activation(modelIndex.value(fact), probe);
+            if (!std::isinf(a) &&
+                child.latency(a, digits(fact.answer())) * 1000.0 <= Fluency::quickMs)
+                expected += child.recallProbability(a);
+        }
+        return expected / double(set.facts.size());
+    };
     for (int test = 1; test <= horizon; ++test) {
         const double start = (test - 1) * day + 17 * 3600.0;
         psychological += test == 1 ? 0.0 : (start - lastEnd) * constants.sessionGapScale;
@@ -145,6 +171,7 @@ Outcome simulate(const FactSet &set, bool reviewPlan, const LearnerModel::Consta
         std::unique_ptr<ReviewPlan> plan;
         if (reviewPlan)
             plan = std::make_unique<ReviewPlan>(set.mode, memories, today, random);
+        QString reasons;
         for (int problem = 0; problem < problemsPerTest; ++problem) {
             const Fact fact = plan ? plan->next(set.ranges)
                                    : ProblemGenerator::drawFact(set.mode, set.ranges, random);
@@ -156,8 +183,11 @@ Outcome simulate(const FactSet &set, bool reviewPlan, const LearnerModel::Consta
             now += spent;
             memories[fact].add(answer.right, qint64(answer.seconds * 1000.0), qint64(now * 1000.0),
                                today);
-            if (plan)
+            if (plan) {
                 plan->answered(answer.right);
+                const QChar letter = QStringLiteral("awlrnkhx")[int(plan->lastReason())];
+                reasons += answer.right ? letter.toUpper() : letter;
+            }
         }
         lastEnd = now;
         const qsizetype fluent =
@@ -165,25 +195,89 @@ Outcome simulate(const FactSet &set, bool reviewPlan, const LearnerModel::Consta
                 return memories.value(fact).state() == FactState::Fluent;
             });
         shares.push_back(double(fluent) / double(set.facts.size()));
-        if (double(fluent) >= fluentShareGoal * double(set.facts.size())) {
-            Outcome outcome;
-            outcome.fluentShares = shares;
+        if (trace)
+            std::printf("  test %3d %s %3.0f %%\n", test, qPrintable(reasons),
+                        100.0 * shares.back());
+        if (!outcome.testsToGoal && double(fluent) >= fluentShareGoal * double(set.facts.size())) {
             outcome.testsToGoal = test;
-            const double probe = psychological + breakDays * day * constants.sessionGapScale;
-            double expected = 0.0;
-            for (const Fact &fact : set.facts) {
-                const double a = child.activation(modelIndex.value(fact), probe);
-                if (!std::isinf(a) &&
-                    child.latency(a, digits(fact.answer())) * 1000.0 <= Fluency::quickMs)
-                    expected += child.recallProbability(a);
-            }
-            outcome.retention = expected / double(set.facts.size());
-            return outcome;
+            outcome.retention = retained(psychological);
         }
+        if (test == checkpointTests)
+            outcome.retainedAtCheckpoint = retained(psychological);
+        if (outcome.testsToGoal && test >= checkpointTests)
+            break;
     }
-    Outcome outcome;
     outcome.fluentShares = shares;
     return outcome;
+}
+
+// What one session of incremental rehearsal does for a new fact in this model, the yardstick for
+// its constants: the fact is asked, then one known fact, the fact again, two known facts, and so
+// on up to nine known facts in between (ten asks), as drills with children do; the fact is
+// probed the next day. Returns the mean chance over the set's facts of recalling it then, and of
+// recalling it within Fluency::quickMs.
+struct Yardstick
+{
+    double recalled = 0.0;
+    double quick = 0.0;
+};
+
+Yardstick rehearsalYardstick(const FactSet &set, const LearnerModel::Constants &constants,
+                             unsigned seed, int children)
+{
+    constexpr int asks = 10;
+    constexpr double knownProblemSeconds = 3.5; // a known fact answered, and the next one shown
+    Yardstick sum;
+    for (int c = 0; c < children; ++c) {
+        LearnerModel child(constants, seed + unsigned(c) * 104729u);
+        for (const Fact &fact : set.facts) {
+            const int index = child.addFact(difficulty(fact));
+            const int answerDigits = digits(fact.answer());
+            double now = 0.0;
+            for (int ask = 0; ask < asks; ++ask) {
+                const LearnerModel::Answer answer = child.answer(index, now, answerDigits);
+                now += answer.seconds + (answer.right ? feedbackSeconds : wrongFeedbackSeconds) +
+                       (ask + 1) * knownProblemSeconds;
+            }
+            const double probe = now + (day - now) * constants.sessionGapScale;
+            const double a = child.activation(index, probe);
+            const double p = child.recallProbability(a);
+            sum.recalled += p;
+            if (child.latency(a, answerDigits) * 1000.0 <= Fluency::quickMs)
+                sum.quick += p;
+        }
+    }
+    const double count = double(children) * double(set.facts.size());
+    return {sum.recalled / count, sum.quick / count};
+}
+
+struct Spread
+{
+    double mean = 0.0;
+    double sd = 0.0;
+};
+
+std::optional<Spread> spreadOf(const std::vector<double> &values)
+{
+    if (values.empty())
+        return std::nullopt;
+    Spread spread;
+    for (double value : values)
+        spread.mean += value;
+    spread.mean /= double(values.size());
+    double squares = 0.0;
+    for (double value : values)
+        squares += (value - spread.mean) * (value - spread.mean);
+    spread.sd = values.size() > 1 ? std::sqrt(squares / double(values.size() - 1)) : 0.0;
+    return spread;
+}
+
+QString spreadText(const std::optional<Spread> &spread)
+{
+    return spread ? QStringLiteral("%1 % +- %2")
+                        .arg(100.0 * spread->mean, 5, 'f', 1)
+                        .arg(100.0 * spread->sd, 4, 'f', 1)
+                  : QStringLiteral("-");
 }
 
 struct Summary
@@ -193,10 +287,12 @@ struct Summary
     double median = 0.0;
     double lower = 0.0; // 25th percentile
     double upper = 0.0; // 75th percentile
-    double retentionMean = 0.0;
-    double retentionSd = 0.0;
-    // The mean share of the facts fluent after 10, 20, 40, 80, 160 and 320 tests; a child who
-    // reached the goal keeps the share it reached it with.
+    // The share fluent breakDays after reaching the goal, of the children who reached it.
+    std::optional<Spread> retention;
+    // The share fluent breakDays after test checkpointTests, of every child.
+    std::optional<Spread> retainedAtCheckpoint;
+    // The mean share of the facts fluent after 10, 20, 40, 80, 160 and 320 tests; a child whose
+    // run ended keeps the share it ended with.
     std::vector<double> curve;
 };
 
@@ -219,13 +315,18 @@ Summary summarise(const std::vector<Outcome> &outcomes, int horizon)
     summary.children = int(outcomes.size());
     std::vector<double> tests;
     std::vector<double> retained;
+    std::vector<double> retainedAtCheckpoint;
     for (const Outcome &outcome : outcomes) {
         tests.push_back(outcome.testsToGoal ? double(*outcome.testsToGoal) : horizon + 1.0);
         if (outcome.testsToGoal) {
             ++summary.reached;
             retained.push_back(outcome.retention);
         }
+        if (outcome.retainedAtCheckpoint)
+            retainedAtCheckpoint.push_back(*outcome.retainedAtCheckpoint);
     }
+    summary.retention = spreadOf(retained);
+    summary.retainedAtCheckpoint = spreadOf(retainedAtCheckpoint);
     for (int point : curvePoints) {
         double sum = 0.0;
         for (const Outcome &outcome : outcomes) {
@@ -238,17 +339,6 @@ Summary summarise(const std::vector<Outcome> &outcomes, int horizon)
     summary.median = percentile(tests, 0.5);
     summary.lower = percentile(tests, 0.25);
     summary.upper = percentile(tests, 0.75);
-    if (!retained.empty()) {
-        double sum = 0.0;
-        for (double r : retained)
-            sum += r;
-        summary.retentionMean = sum / double(retained.size());
-        double squares = 0.0;
-        for (double r : retained)
-            squares += (r - summary.retentionMean) * (r - summary.retentionMean);
-        summary.retentionSd =
-            retained.size() > 1 ? std::sqrt(squares / double(retained.size() - 1)) : 0.0;
-    }
     return summary;
 }
 
@@ -272,7 +362,8 @@ Comparison compare(const FactSet &set, const LearnerModel::Constants &constants,
         // The same simulated child under both plans.
         const unsigned childSeed = seed + unsigned(child) * 104729u;
         uniform.push_back(simulate(set, false, constants, childSeed, horizon));
-        planned.push_back(simulate(set, true, constants, childSeed, horizon));
+        planned.push_back(
+            simulate(set, true, constants, childSeed, horizon, traceTests && child == 0));
     }
     return {summarise(uniform, horizon), summarise(planned, horizon)};
 }
@@ -287,23 +378,29 @@ void printCurve(const char *label, const Summary &summary)
 
 void printRow(const char *label, const Summary &summary, int horizon)
 {
-    std::printf("  %-14s %9s %17s %8d/%-4d %6.1f %% +- %4.1f\n", label,
+    std::printf("  %-14s %9s %17s %8d/%-4d %18s %18s\n", label,
                 qPrintable(testsText(summary.median, horizon)),
                 qPrintable(QStringLiteral("%1-%2").arg(testsText(summary.lower, horizon),
                                                        testsText(summary.upper, horizon))),
-                summary.reached, summary.children, 100.0 * summary.retentionMean,
-                100.0 * summary.retentionSd);
+                summary.reached, summary.children, qPrintable(spreadText(summary.retention)),
+                qPrintable(spreadText(summary.retainedAtCheckpoint)));
 }
 
 void printComparison(const FactSet &set, const Comparison &result, int horizon)
 {
     std::printf("%s (%lld facts)\n", set.name, static_cast<long long>(set.facts.size()));
-    std::printf("  %-14s %9s %17s %13s %16s\n", "plan", "tests", "25-75 %", "reached",
-                "retained (sd)");
+    std::printf("  %-14s %9s %17s %13s %18s %18s\n", "plan", "tests", "25-75 %", "reached",
+                "kept (sd)",
+                QStringLiteral("kept after %1 (sd)").arg(checkpointTests).toLatin1().constData());
     printRow("at random", result.uniform, horizon);
     printRow("review plan", result.plan, horizon);
-    std::printf("  review plan / at random: %.2f of the tests\n",
-                result.plan.median / result.uniform.median);
+    // A ratio of two medians past the horizon would say nothing.
+    if (result.uniform.median <= horizon && result.plan.median <= horizon)
+        std::printf("  review plan / at random: %.2f of the tests\n",
+                    result.plan.median / result.uniform.median);
+    else
+        std::printf("  review plan / at random: not measured, a median is beyond %d tests\n",
+                    horizon);
     std::printf("  %-14s", "fluent after");
     for (int point : curvePoints)
         std::printf(" %7d", point);
@@ -334,6 +431,8 @@ int main(int argc, char *argv[])
             seed = arguments[++i].toUInt();
         else if (argument == QLatin1String("--sweep"))
             sweep = true;
+        else if (argument == QLatin1String("--trace"))
+            traceTests = true;
         else if (argument == QLatin1String("--gap-scale") && i + 1 < arguments.size())
             constants.sessionGapScale = arguments[++i].toDouble();
         else if (argument == QLatin1String("--read") && i + 1 < arguments.size())
@@ -344,10 +443,13 @@ int main(int argc, char *argv[])
             constants.alpha = arguments[++i].toDouble();
         else if (argument == QLatin1String("--hard-alpha") && i + 1 < arguments.size())
             constants.hardAlpha = arguments[++i].toDouble();
+        else if (argument == QLatin1String("--child-spread") && i + 1 < arguments.size())
+            constants.childSpread = arguments[++i].toDouble();
         else {
             std::fprintf(stderr, "usage: bench_learning [--children N] [--horizon TESTS] "
-                                 "[--sweep] [--seed N] [--gap-scale H] [--alpha A] "
-                                 "[--hard-alpha A] [--read SECONDS] [--key SECONDS]\n");
+                                 "[--sweep] [--trace] [--seed N] [--gap-scale H] [--alpha A] "
+                                 "[--hard-alpha A] [--child-spread SD] [--read SECONDS] "
+                                 "[--key SECONDS]\n");
             return 2;
         }
     }
@@ -359,47 +461,67 @@ int main(int argc, char *argv[])
     const LearnerModel::Constants defaults = constants;
     std::printf("%d simulated children per plan, one test of %d problems a day, at most %d "
                 "tests; tests until %.0f %% of the facts are fluent (median, quartiles), and the "
-                "share fluent %d days later (mean, sd)\n",
-                children, problemsPerTest, horizon, 100.0 * fluentShareGoal, breakDays);
-    std::printf("model: c %.2f, alpha %.2f (+%.2f for the hardest facts, sd %.2f), tau %.2f, "
-                "s %.2f, F %.2f s, reading %.2f s, %.2f s a key, session gaps x %.3f\n\n",
-                defaults.c, defaults.alpha, defaults.hardAlpha, defaults.alphaSpread, defaults.tau,
-                defaults.s, defaults.F, defaults.readSeconds, defaults.digitSeconds,
-                defaults.sessionGapScale);
+                "share of the facts answered right within %.0f s %d days later (mean, sd) after "
+                "reaching that and after test %d\n",
+                children, problemsPerTest, horizon, 100.0 * fluentShareGoal,
+                Fluency::quickMs / 1000.0, breakDays, checkpointTests);
+    std::printf("model: c %.2f, alpha %.3f (+%.2f for the hardest facts, sd %.2f per fact, %.2f "
+                "per child), tau %.2f, s %.2f, F %.2f s, reading %.2f s, %.2f s a key, session "
+                "gaps x %.4f\n\n",
+                defaults.c, defaults.alpha, defaults.hardAlpha, defaults.alphaSpread,
+                defaults.childSpread, defaults.tau, defaults.s, defaults.F, defaults.readSeconds,
+                defaults.digitSeconds, defaults.sessionGapScale);
     const FactSet sets[] = {timesTables(), sumsTo20()};
+    for (const FactSet &set : sets) {
+        const Yardstick yardstick = rehearsalYardstick(set, defaults, seed, children);
+        std::printf("%s: a new fact drilled once by incremental rehearsal (10 asks among known "
+                    "facts) is recalled the next day with %.0f %% chance, within %.0f s %.0f %%\n",
+                    set.name, 100.0 * yardstick.recalled, Fluency::quickMs / 1000.0,
+                    100.0 * yardstick.quick);
+    }
+    std::printf("\n");
     for (const FactSet &set : sets)
         printComparison(set, compare(set, defaults, children, horizon, seed), horizon);
     if (!sweep)
         return 0;
 
-    // Each constant moved on its own, on the times tables.
+    // Each constant moved on its own, a fifth down and a quarter up, on the times tables.
     struct Change
     {
         const char *name;
         double LearnerModel::Constants::*field;
-        double values[2];
     };
     const Change changes[] = {
-        {"c", &LearnerModel::Constants::c, {0.2, 0.3}},
-        {"alpha", &LearnerModel::Constants::alpha, {0.25, 0.35}},
-        {"hard alpha", &LearnerModel::Constants::hardAlpha, {0.0, 0.2}},
-        {"tau", &LearnerModel::Constants::tau, {-1.0, -0.6}},
-        {"s", &LearnerModel::Constants::s, {0.3, 0.7}},
-        {"F", &LearnerModel::Constants::F, {0.7, 1.4}},
-        {"gap scale", &LearnerModel::Constants::sessionGapScale, {0.01, 0.05}},
+        {"c", &LearnerModel::Constants::c},
+        {"alpha", &LearnerModel::Constants::alpha},
+        {"hard alpha", &LearnerModel::Constants::hardAlpha},
+        {"tau", &LearnerModel::Constants::tau},
+        {"s", &LearnerModel::Constants::s},
+        {"F", &LearnerModel::Constants::F},
+        {"reading", &LearnerModel::Constants::readSeconds},
+        {"key", &LearnerModel::Constants::digitSeconds},
+        {"gap scale", &LearnerModel::Constants::sessionGapScale},
     };
-    std::printf("the times tables with one constant changed (median tests at random / review "
-                "plan, ratio; retained at random / review plan):\n");
+    const auto mean = [](const std::optional<Spread> &spread) {
+        return spread ? 100.0 * spread->mean : 0.0;
+    };
+    std::printf("the times tables with one constant changed: median tests at random / review "
+                "plan; fluent after 40 and after 160 tests; kept %d days after test %d (%%, at "
+                "random / review plan)\n",
+                breakDays, checkpointTests);
     for (const Change &change : changes) {
-        for (double value : change.values) {
+        for (double factor : {0.8, 1.25}) {
             LearnerModel::Constants constants = defaults;
-            constants.*change.field = value;
+            constants.*change.field *= factor;
             const Comparison result = compare(sets[0], constants, children, horizon, seed);
-            std::printf("  %-10s %6.3f: %6s / %-6s %.2f; %5.1f %% / %5.1f %%\n", change.name, value,
+            std::printf("  %-10s %7.4f: %5s / %-5s  %3.0f / %3.0f  %3.0f / %3.0f  %5.1f / %5.1f\n",
+                        change.name, constants.*change.field,
                         qPrintable(testsText(result.uniform.median, horizon)),
                         qPrintable(testsText(result.plan.median, horizon)),
-                        result.plan.median / result.uniform.median,
-                        100.0 * result.uniform.retentionMean, 100.0 * result.plan.retentionMean);
+                        100.0 * result.uniform.curve[2], 100.0 * result.plan.curve[2],
+                        100.0 * result.uniform.curve[4], 100.0 * result.plan.curve[4],
+                        mean(result.uniform.retainedAtCheckpoint),
+                        mean(result.plan.retainedAtCheckpoint));
         }
     }
     return 0;

@@ -173,6 +173,10 @@ Fact ReviewPlan::next(const FactRanges &ranges)
         --i;
     }
     if (m_position % knownEvery == 0) {
+        // The known fact between the others: one due for review if there is one, so reviews
+        // keep their days however much there is to practise.
+        if (const std::optional<Fact> fact = takeFrom(m_review, ranges))
+            return pose(*fact, Reason::Review);
         if (const std::optional<Fact> fact = known(ranges))
             return pose(*fact, Reason::Known);
     }

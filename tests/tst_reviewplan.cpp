@@ -103,9 +103,12 @@ void tst_ReviewPlan::plannedTests_data()
     // Known, reHearsal, random (X).
     QTest::addColumn<QString>("asked");
 
-    QTest::newRow("weak, learning, known between, then due reviews")
+    QTest::newRow("weak, learning, due reviews as the known fact between, then new")
         << "7x8:W 6x7:L 3x4:F2/1 2x2:F0/3 8x8:F5/2 4x4:F0/4" << 12 << ""
-        << "7x8W 6x7L 2x2K 8x8R 3x4R 4x4K";
+        << "7x8W 6x7L 8x8R 3x4R 0x0N 2x2K";
+    QTest::newRow("a due review takes the known fact's turn, however much is weak")
+        << "9x9:W 8x8:W 7x7:W 6x6:W 5x5:W 2x2:F5/2 3x3:F0/3" << 12 << ""
+        << "9x9W 8x8W 2x2R 7x7W 6x6W 3x3K";
     QTest::newRow("the longest waiting first") << "9x9:W 7x8:W 1x1:F0/5" << 12 << ""
                                                << "9x9W 7x8W 1x1K";
     QTest::newRow("a miss comes back three problems later until answered right")

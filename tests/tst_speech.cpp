@@ -23,7 +23,9 @@ constexpr int rate = PulseNullSink::sampleRate;
 // The null sink passes silence through as exact zeros; a little headroom still tells "nothing"
 // apart from the quietest real sound.
 constexpr int silentPeak = 16;
-constexpr int heardTimeoutMs = 10000;
+// A bound, not a goal: the first sentence of a fresh speaker waits for the engine to list its
+// 13,000 voices, which took 13 s on a loaded 2-core machine.
+constexpr int heardTimeoutMs = 60000;
 // The goal: a problem is heard within this long of the frame that shows it.
 constexpr double goalMs = 300.0;
 

@@ -132,6 +132,7 @@ QStringList testColumns()
 {
     return {translated(QT_TRANSLATE_NOOP("DisplayText", "Date and time")),
             translated(QT_TRANSLATE_NOOP("DisplayText", "Mode")),
+            translated(QT_TRANSLATE_NOOP("DisplayText", "Practice")),
             translated(QT_TRANSLATE_NOOP("DisplayText", "Problems")),
             translated(QT_TRANSLATE_NOOP("DisplayText", "Right")),
             translated(QT_TRANSLATE_NOOP("DisplayText", "Wrong")),
@@ -140,10 +141,17 @@ QStringList testColumns()
             translated(QT_TRANSLATE_NOOP("DisplayText", "Median seconds per answer"))};
 }
 
+QString practice(const ChildProgress::TestRow &row)
+{
+    return row.test.reviewPlan ? translated(QT_TRANSLATE_NOOP("DisplayText", "Weak facts first"))
+                               : QString();
+}
+
 QStringList testCells(const ChildProgress::TestRow &row)
 {
     return {dateTime(row.test.startedMs),
             mode(row.test.mode),
+            practice(row),
             problems(row),
             QString::number(row.right),
             QString::number(row.wrong),

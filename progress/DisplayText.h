@@ -43,6 +43,9 @@ QString problems(const ChildProgress::TestRow &row);
 // The time-taken phrase, or "not finished".
 QString timeTaken(const ChildProgress::TestRow &row);
 
+// "Weak facts first" for a test whose problems came from the review plan, empty otherwise.
+QString practice(const ChildProgress::TestRow &row);
+
 // The headings of the tests table, in column order.
 QStringList testColumns();
 // The cells of one row of the tests table, in column order.

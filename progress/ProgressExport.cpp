@@ -97,7 +97,8 @@ QByteArray testsCsv(const ChildProgress &progress)
                    QStringLiteral("Problems answered"), QStringLiteral("Right"),
                    QStringLiteral("Wrong"), QStringLiteral("Percentage"),
                    QStringLiteral("Time taken"), QStringLiteral("Seconds taken"),
-                   QStringLiteral("Median seconds per answer")});
+                   QStringLiteral("Median seconds per answer"),
+                   QStringLiteral("Weak facts first")});
     for (const ChildProgress::TestRow &row : progress.tests()) {
         const TestRecord &test = row.test;
         csv.addRecord({test.childName, test.startedAt, test.endedAt, test.mode,
@@ -105,7 +106,8 @@ QByteArray testsCsv(const ChildProgress &progress)
                        QString::number(row.right), QString::number(row.wrong),
                        optionalNumber(row.percentage), test.timeTaken,
                        test.finished ? number(test.elapsedSeconds) : QString(),
-                       optionalNumber(row.medianSeconds)});
+                       optionalNumber(row.medianSeconds),
+                       test.reviewPlan ? QStringLiteral("yes") : QStringLiteral("no")});
     }
     return csv.bytes();
 }

@@ -97,7 +97,10 @@ ProgressWindow::ProgressWindow(ProgressPlatform &platform, const QString &histor
     m_testsSorted->setSortRole(TestsTableModel::SortRole);
     m_ui->testsTable->setModel(m_testsSorted);
     m_ui->testsTable->verticalHeader()->hide();
-    m_ui->testsTable->horizontalHeader()->setStretchLastSection(true);
+    // Each column as wide as its contents, the last one too: stretched, the last column would be
+    // cut to the room left once the others are wider than the view, and no scrolling shows the
+    // rest.
+    m_ui->testsTable->horizontalHeader()->setStretchLastSection(false);
     // Sizing the columns to their contents looks at a sample of rows, not at years of tests.
     m_ui->testsTable->horizontalHeader()->setResizeContentsPrecision(50);
     m_ui->testsTable->sortByColumn(0, Qt::DescendingOrder);
@@ -114,6 +117,8 @@ ProgressWindow::ProgressWindow(ProgressPlatform &platform, const QString &histor
 
     for (Period period : Periods::all)
         m_ui->periodChooser->addItem(Periods::title(period), Periods::key(period));
+    m_ui->practicePlanChooser->addItem(tr("Every fact at random (as set in Setup)"), false);
+    m_ui->practicePlanChooser->addItem(tr("Weak facts first"), true);
 
     setUpLegend();
     setUpActions();
@@ -135,6 +140,8 @@ ProgressWindow::ProgressWindow(ProgressPlatform &platform, const QString &histor
             &ProgressWindow::showFactGrid);
     // clicked, not toggled: only the parent's own clicks are choices to save.
     connect(m_ui->readAloudCheck, &QCheckBox::clicked, this, &ProgressWindow::setReadAloud);
+    connect(m_ui->practicePlanChooser, &QComboBox::activated, this,
+            &ProgressWindow::setWeakFactsFirst);
     connect(m_ui->views, &QTabWidget::currentChanged, this, &ProgressWindow::rememberChoices);
 
     m_watcher = new HistoryWatcher(historyPath, this);
@@ -322,8 +329,9 @@ void ProgressWindow::showChild()
 void ProgressWindow::showChildChoices()
 {
     // Read afresh for each child: the file may have been changed by another copy of the program.
-    m_ui->readAloudCheck->setChecked(
-        ChildPreferences(m_practiceSettings).readAloud(currentChildKey()));
+    const ChildPreferences preferences(m_practiceSettings);
+    m_ui->readAloudCheck->setChecked(preferences.readAloud(currentChildKey()));
+    showWeakFactsFirst(preferences.weakFactsFirst(currentChildKey()));
 }
 
 void ProgressWindow::setReadAloud(bool on)
@@ -333,6 +341,31 @@ void ProgressWindow::setReadAloud(bool on)
         return;
     // The box shows what the practice program will do.
     m_ui->readAloudCheck->setChecked(!on);
+    reportUnsaved(preferences);
+}
+
+void ProgressWindow::showWeakFactsFirst(bool on)
+{
+    m_ui->practicePlanChooser->setCurrentIndex(
+        m_ui->practicePlanChooser->findData(on, Qt::UserRole, Qt::MatchExactly));
+}
+
+void ProgressWindow::setWeakFactsFirst(int index)
+{
+    const bool on = m_ui->practicePlanChooser->itemData(index).toBool();
+    ChildPreferences preferences(m_practiceSettings);
+    // The same choice made again changes nothing, so a file that cannot be written then is no
+    // reason to say anything.
+    if (preferences.weakFactsFirst(currentChildKey()) == on ||
+        preferences.setWeakFactsFirst(currentChildKey(), on))
+        return;
+    // The chooser shows what the practice program will do: what the file still says.
+    showWeakFactsFirst(preferences.weakFactsFirst(currentChildKey()));
+    reportUnsaved(preferences);
+}
+
+void ProgressWindow::reportUnsaved(const ChildPreferences &preferences)
+{
     reportFailure(
         tr("The choice for %1 could not be saved. %2").arg(childName(), preferences.errorString()));
 }

@@ -11,6 +11,7 @@
 
 #include <memory>
 
+class ChildPreferences;
 class FactGridModel;
 class HistoryWatcher;
 class QPagedPaintDevice;
@@ -54,6 +55,9 @@ private:
     // The parent's choices for the child on show, and a change of them.
     void showChildChoices();
     void setReadAloud(bool on);
+    void showWeakFactsFirst(bool on);
+    void setWeakFactsFirst(int index);
+    void reportUnsaved(const ChildPreferences &preferences);
     void showLeftOut(const ChildHistory &history);
     void showTests();
     void showTrends();

@@ -4,7 +4,17 @@
 
 namespace {
 
-enum Column { Started, ModeColumn, Problems, Right, Wrong, Percentage, TimeTaken, Median };
+enum Column {
+    Started,
+    ModeColumn,
+    Practice,
+    Problems,
+    Right,
+    Wrong,
+    Percentage,
+    TimeTaken,
+    Median
+};
 
 QVariant sortValue(const ChildProgress::TestRow &row, int column)
 {
@@ -26,6 +36,8 @@ QVariant sortValue(const ChildProgress::TestRow &row, int column)
         return row.test.finished ? row.test.elapsedSeconds : -1.0;
     case Median:
         return row.medianSeconds.value_or(-1.0);
+    case Practice:
+        return row.test.reviewPlan;
     }
     return QVariant();
 }
@@ -66,7 +78,7 @@ QVariant TestsTableModel::data(const QModelIndex &index, int role) const
         return sortValue(row, index.column());
     case Qt::TextAlignmentRole:
         if (index.column() == Started || index.column() == ModeColumn ||
-            index.column() == TimeTaken)
+            index.column() == TimeTaken || index.column() == Practice)
             return QVariant(Qt::AlignLeft | Qt::AlignVCenter);
         return QVariant(Qt::AlignRight | Qt::AlignVCenter);
     case Qt::ToolTipRole: {
@@ -79,6 +91,9 @@ QVariant TestsTableModel::data(const QModelIndex &index, int role) const
             tips.append(tr("Restarted: the settings were saved during this test, and its "
                            "problems were counted again from 1; the counts are of all its "
                            "answers"));
+        if (row.test.reviewPlan)
+            tips.append(tr("Weak facts first: the problems put the facts this child needed to "
+                           "practise first, mixed with ones they knew"));
         return tips.isEmpty() ? QVariant() : QVariant(tips.join(QLatin1Char('\n')));
     }
     default:

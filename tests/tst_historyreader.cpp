@@ -396,12 +396,13 @@ void tst_HistoryReader::testsCsv()
     QVERIFY(reader.open());
     QCOMPARE(ProgressExport::testsCsv(robin(reader)),
              QByteArray("Child,Started,Ended,Mode,Problems planned,Problems answered,Right,Wrong,"
-                        "Percentage,Time taken,Seconds taken,Median seconds per answer\r\n"
+                        "Percentage,Time taken,Seconds taken,Median seconds per answer,"
+                        "Weak facts first\r\n"
                         "robin,2026-10-31T17:00:00+01:00,2026-10-31T17:00:05+01:00,"
-                        "Multiplication,1,1,1,0,100,5 Second(s).,5,2.1\r\n"
+                        "Multiplication,1,1,1,0,100,5 Second(s).,5,2.1,no\r\n"
                         "Robin,2026-12-08T17:00:00+01:00,2026-12-08T17:00:15+01:00,"
-                        "Multiplication,3,3,2,1,66.6666666666667,15 Second(s).,15,2.5\r\n"
-                        "ROBIN,2026-12-09T17:00:00+01:00,,Addition,20,2,1,1,50,,,3.5\r\n"));
+                        "Multiplication,3,3,2,1,66.6666666666667,15 Second(s).,15,2.5,yes\r\n"
+                        "ROBIN,2026-12-09T17:00:00+01:00,,Addition,20,2,1,1,50,,,3.5,no\r\n"));
 }
 
 void tst_HistoryReader::answersCsv()
@@ -439,7 +440,9 @@ void tst_HistoryReader::reportHtml()
           "<td>1</td><td>0</td><td>1</td>",
           "<td>Addition</td><td>1</td><td>2</td><td>1</td><td>50.0 %</td><td>3.5</td>"
           "<td>0</td><td>1</td><td>1</td>",
-          "<td>2 of 20</td>", "<td>not finished</td>", "Rows: first number",
+          "<td>2 of 20</td>", "<td>not finished</td>", "<th>Practice</th>",
+          "<td>Multiplication</td><td>Weak facts first</td><td>3</td>",
+          "<td>Addition</td><td></td><td>2 of 20</td>", "Rows: first number",
           "<td bgcolor=\"#8fd18f\" align=\"center\">\u2714</td>",
           "<td bgcolor=\"#f29a9a\" align=\"center\">\u2716</td>",
           "<td bgcolor=\"#ededed\" align=\"center\">\u00B7</td>", "Needs practice: wrong"}) {

@@ -14,6 +14,7 @@
 #include "support/ScriptedDialogs.h"
 #include "support/WidgetHelpers.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QAction>
@@ -25,6 +26,7 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QStackedWidget>
 #include <QStandardPaths>
 #include <QTableView>
@@ -161,6 +163,9 @@ private slots:
     void remembersChoices();
     void readAloudForEachChild();
     void readAloudThatCannotBeSaved();
+    void weakFactsFirstForEachChild();
+    void weakFactsFirstThatCannotBeSaved_data();
+    void weakFactsFirstThatCannotBeSaved();
     void testsTable();
     void impossibleValuesAreNoted();
     void factGrid_data();
@@ -332,6 +337,126 @@ void tst_ProgressWindow::readAloudThatCannotBeSaved()
              qPrintable(messages[0].text));
 }
 
+void tst_ProgressWindow::weakFactsFirstForEachChild()
+{
+    WindowFixture f;
+    f.writeSample();
+    // Robin's choice was made earlier, under another spelling of the name, beside another
+    // child's choice to hear the problems.
+    SettingsStore practice(f.platform.practiceSettingsPath);
+    QVERIFY(ChildPreferences(practice).setWeakFactsFirst(QStringLiteral("Robin "), true));
+    QVERIFY(ChildPreferences(practice).setReadAloud(QStringLiteral("Alex"), true));
+    f.open()->show();
+    auto *plan = f.child<QComboBox>(QStringLiteral("practicePlanChooser"));
+    QCOMPARE(f.items(QStringLiteral("practicePlanChooser")),
+             (QStringList{"Every fact at random (as set in Setup)", "Weak facts first"}));
+    QCOMPARE(f.child<QLabel>(QStringLiteral("practicePlanLabel"))->text(),
+             QStringLiteral("Pract&ice:"));
+    QCOMPARE(plan->accessibleName(), QStringLiteral("Practice"));
+
+    const auto shownFor = [&](const char *child) {
+        f.choose(QStringLiteral("childChooser"), QLatin1String(child));
+        return plan->currentText();
+    };
+    QCOMPARE(shownFor("ROBIN"), QStringLiteral("Weak facts first"));
+    QCOMPARE(shownFor("Alex"), QStringLiteral("Every fact at random (as set in Setup)"));
+    QCOMPARE(shownFor("(no name)"), QStringLiteral("Every fact at random (as set in Setup)"));
+
+    // The parent's choice, from the keyboard: Alt+I reaches the chooser and Down picks the next
+    // entry. It is kept for that child alone, where the practice program reads it, and leaves
+    // the child's other choice as it was.
+    f.choose(QStringLiteral("childChooser"), QStringLiteral("Alex"));
+    f.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.window));
+    QTest::keyClick(f.window, Qt::Key_I, Qt::AltModifier);
+    QTRY_VERIFY(plan->hasFocus());
+    QTest::keyClick(plan, Qt::Key_Down);
+    QCOMPARE(plan->currentText(), QStringLiteral("Weak facts first"));
+    QVERIFY(ChildPreferences(practice).weakFactsFirst(QStringLiteral("alex")));
+    QVERIFY(ChildPreferences(practice).readAloud(QStringLiteral("alex")));
+    QVERIFY(ChildPreferences(practice).weakFactsFirst(QStringLiteral("robin")));
+    QVERIFY(!ChildPreferences(practice).weakFactsFirst(QString()));
+
+    // Back to drawing at random for Robin; Alex keeps the plan.
+    f.choose(QStringLiteral("childChooser"), QStringLiteral("ROBIN"));
+    QTest::keyClick(plan, Qt::Key_Up);
+    QCOMPARE(plan->currentText(), QStringLiteral("Every fact at random (as set in Setup)"));
+    QVERIFY(!ChildPreferences(practice).weakFactsFirst(QStringLiteral("Robin")));
+    QVERIFY(ChildPreferences(practice).weakFactsFirst(QStringLiteral("Alex")));
+    QVERIFY(f.dialogs.messages().isEmpty());
+
+    // Showing a child's choice saves nothing: the file stays as the parent's choices left it.
+    const QByteArray saved = [&] {
+        QFile file(f.platform.practiceSettingsPath);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    QVERIFY(!saved.isEmpty());
+    for (const char *child : {"Alex", "(no name)", "ROBIN"})
+        shownFor(child);
+    QFile file(f.platform.practiceSettingsPath);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), saved);
+
+    // Chosen elsewhere meanwhile (another copy of the program): read afresh.
+    QVERIFY(ChildPreferences(practice).setWeakFactsFirst(QString(), true));
+    QCOMPARE(shownFor("(no name)"), QStringLiteral("Weak facts first"));
+}
+
+void tst_ProgressWindow::weakFactsFirstThatCannotBeSaved_data()
+{
+    QTest::addColumn<bool>("storedOn");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("messages");
+
+    // The file cannot be written: a folder stands where it should be, or it may only be read.
+    // A change fails and says why once; choosing again, in the list, what the file already says
+    // changes nothing and says nothing. (Return picks the entry on show from the open list.)
+    QTest::newRow("on, into a folder") << false << int(Qt::Key_Down) << 1;
+    QTest::newRow("off again, into a folder") << false << int(Qt::Key_Return) << 0;
+    QTest::newRow("off, read-only file") << true << int(Qt::Key_Up) << 1;
+    QTest::newRow("on again, read-only file") << true << int(Qt::Key_Return) << 0;
+}
+
+void tst_ProgressWindow::weakFactsFirstThatCannotBeSaved()
+{
+    QFETCH(bool, storedOn);
+    QFETCH(int, key);
+    QFETCH(int, messages);
+
+    WindowFixture f;
+    f.writeSample();
+    if (storedOn) {
+        SettingsStore practice(f.platform.practiceSettingsPath);
+        QVERIFY(ChildPreferences(practice).setWeakFactsFirst(QStringLiteral("Alex"), true));
+        QVERIFY(QFile::setPermissions(f.platform.practiceSettingsPath, QFile::ReadOwner));
+    } else {
+        QVERIFY(QDir().mkpath(f.platform.practiceSettingsPath));
+    }
+    f.open()->show();
+    f.choose(QStringLiteral("childChooser"), QStringLiteral("Alex"));
+    auto *plan = f.child<QComboBox>(QStringLiteral("practicePlanChooser"));
+    QCOMPARE(plan->currentIndex(), storedOn ? 1 : 0);
+    QSignalSpy chosen(plan, &QComboBox::activated);
+    if (key == Qt::Key_Return) {
+        plan->showPopup();
+        QTRY_VERIFY(plan->view()->isVisible());
+        QTest::keyClick(plan->view(), Qt::Key_Return);
+        QTRY_VERIFY(!plan->view()->isVisible());
+    } else {
+        QTest::keyClick(plan, Qt::Key(key));
+    }
+    QCOMPARE(chosen.count(), 1);
+    // Whatever happened, the chooser shows what the practice program will do.
+    QCOMPARE(plan->currentIndex(), storedOn ? 1 : 0);
+    const auto shown = f.dialogs.messages();
+    QCOMPARE(shown.size(), messages);
+    if (messages > 0)
+        QVERIFY2(shown[0].text.startsWith("The choice for Alex could not be saved.") &&
+                     shown[0].text.contains(QStringLiteral("ZizodAved.ini")),
+                 qPrintable(shown[0].text));
+    f.window->close();
+}
+
 void tst_ProgressWindow::remembersChoices()
 {
     WindowFixture f;
@@ -367,30 +492,43 @@ void tst_ProgressWindow::testsTable()
     auto *table = f.child<QTableView>(QStringLiteral("testsTable"));
     QVERIFY(table->isSortingEnabled());
     const QAbstractItemModel *model = table->model();
-    QCOMPARE(model->columnCount(), 8);
-    QCOMPARE(model->headerData(7, Qt::Horizontal).toString(),
+    QCOMPARE(model->columnCount(), 9);
+    QCOMPARE(model->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Practice"));
+    QCOMPARE(model->headerData(8, Qt::Horizontal).toString(),
              QStringLiteral("Median seconds per answer"));
 
     // Newest first: the unfinished addition test of day 1.
     const QString t = QStringLiteral("testsTable");
-    const QStringList newest{"2026-12-09 17:00", "Addition",     "2 of 20", "1", "1",
+    const QStringList newest{"2026-12-09 17:00", "Addition",     "",   "2 of 20", "1", "1",
                              "50.0 %",           "not finished", "3.5"};
     for (int column = 0; column < newest.size(); ++column) {
         QCOMPARE(f.cell(t, 0, column), newest[column]);
         QCOMPARE(f.accessibleCell(t, 0, column), newest[column]);
     }
-    QCOMPARE(f.cell(t, 1, 5), QStringLiteral("66.7 %"));
-    QCOMPARE(f.cell(t, 1, 6), QStringLiteral("15 Second(s)."));
+    QCOMPARE(f.cell(t, 1, 6), QStringLiteral("66.7 %"));
+    QCOMPARE(f.cell(t, 1, 7), QStringLiteral("15 Second(s)."));
     QCOMPARE(f.cell(t, 2, 0), QStringLiteral("2026-10-31 17:00"));
 
+    // Only the test whose problems came from the review plan is marked, with a word of why.
+    const QStringList practice{"", "Weak facts first", ""};
+    for (int row = 0; row < practice.size(); ++row) {
+        QCOMPARE(f.cell(t, row, 2), practice[row]);
+        QCOMPARE(f.accessibleCell(t, row, 2), practice[row]);
+        QCOMPARE(f.cell(t, row, 0, Qt::ToolTipRole).contains(QStringLiteral("Weak facts first:")),
+                 !practice[row].isEmpty());
+    }
+
     // Sorting goes by the value, not the text: "100.0 %" sorts above "50.0 %".
-    table->sortByColumn(5, Qt::AscendingOrder);
-    QCOMPARE(f.cell(t, 0, 5), QStringLiteral("50.0 %"));
-    QCOMPARE(f.cell(t, 1, 5), QStringLiteral("66.7 %"));
-    QCOMPARE(f.cell(t, 2, 5), QStringLiteral("100.0 %"));
-    table->sortByColumn(6, Qt::DescendingOrder);
-    QCOMPARE(f.cell(t, 0, 6), QStringLiteral("15 Second(s)."));
-    QCOMPARE(f.cell(t, 2, 6), QStringLiteral("not finished"));
+    table->sortByColumn(6, Qt::AscendingOrder);
+    QCOMPARE(f.cell(t, 0, 6), QStringLiteral("50.0 %"));
+    QCOMPARE(f.cell(t, 1, 6), QStringLiteral("66.7 %"));
+    QCOMPARE(f.cell(t, 2, 6), QStringLiteral("100.0 %"));
+    table->sortByColumn(7, Qt::DescendingOrder);
+    QCOMPARE(f.cell(t, 0, 7), QStringLiteral("15 Second(s)."));
+    QCOMPARE(f.cell(t, 2, 7), QStringLiteral("not finished"));
+    table->sortByColumn(2, Qt::DescendingOrder);
+    QCOMPARE(f.cell(t, 0, 2), QStringLiteral("Weak facts first"));
+    QCOMPARE(f.cell(t, 0, 0), QStringLiteral("2026-12-08 17:00"));
 }
 
 void tst_ProgressWindow::factGrid_data()
@@ -697,7 +835,7 @@ void tst_ProgressWindow::impossibleValuesAreNoted()
     // Two tests left, and no impossible number in any cell.
     QCOMPARE(f.child<QTableView>(QStringLiteral("testsTable"))->model()->rowCount(), 2);
     for (int row = 0; row < 2; ++row) {
-        for (int column = 2; column < 8; ++column)
+        for (int column = 3; column < 9; ++column)
             QVERIFY2(!f.cell(QStringLiteral("testsTable"), row, column).startsWith(u'-'),
                      qPrintable(f.cell(QStringLiteral("testsTable"), row, column)));
     }

@@ -1,10 +1,13 @@
 #include "support/HistoryFixture.h"
+#include "support/ProgressFakes.h"
 #include "support/TestWorld.h"
 #include "support/WidgetHelpers.h"
 
 #include "practice/MathForm.h"
+#include "progress/ProgressWindow.h"
 #include "settings/ChildPreferences.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -33,6 +36,8 @@ private slots:
     void aMissedFactComesBack();
     void setupRangesStillRule();
     void otherChildrenPractiseAtRandom();
+    void chosenInTheProgressWindow_data();
+    void chosenInTheProgressWindow();
 
 private:
     void prepareHistory();
@@ -202,6 +207,62 @@ void tst_WeakFactsFirst::otherChildrenPractiseAtRandom()
     // The problem the generator draws, as it always has.
     QCOMPARE(problem(), "7 X 8");
     QVERIFY(!m_world->logBytes().contains("Weak Facts"));
+}
+
+void tst_WeakFactsFirst::chosenInTheProgressWindow_data()
+{
+    QTest::addColumn<bool>("before");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("planned");
+
+    QTest::newRow("turned on") << false << int(Qt::Key_Down) << true;
+    QTest::newRow("turned off") << true << int(Qt::Key_Up) << false;
+}
+
+void tst_WeakFactsFirst::chosenInTheProgressWindow()
+{
+    QFETCH(bool, before);
+    QFETCH(int, key);
+    QFETCH(bool, planned);
+
+    // The parent chooses in the progress program's window, over the practice program's own
+    // settings file and history; the next test the child starts follows that choice.
+    QVERIFY(ChildPreferences(m_world->store).setWeakFactsFirst("Robin", before));
+    ScriptedDialogs dialogs;
+    FakeWallClock clock;
+    clock.time = m_world->clock.moment;
+    ScriptedSaveDialog saveDialog;
+    ScriptedPrintDialog printDialog;
+    ProgressPlatform platform{dialogs,
+                              clock,
+                              saveDialog,
+                              printDialog,
+                              m_world->folder.filePath("ZizodAvedProgress.ini"),
+                              m_world->settingsPath()};
+    {
+        ProgressWindow window(platform, m_world->history.filePath());
+        window.show();
+        auto *children = child<QComboBox>(&window, "childChooser");
+        children->setCurrentIndex(children->findData("robin"));
+        QVERIFY(children->currentIndex() >= 0);
+        auto *plan = child<QComboBox>(&window, "practicePlanChooser");
+        QCOMPARE(plan->currentIndex(), before ? 1 : 0);
+        QTest::keyClick(plan, Qt::Key(key));
+        QCOMPARE(plan->currentIndex(), planned ? 1 : 0);
+        QVERIFY(dialogs.messages().isEmpty());
+    }
+
+    start("Robin");
+    QStringList asked;
+    for (int i = 0; i < 4; ++i) {
+        asked.append(problem());
+        answer(true);
+    }
+    QCOMPARE(m_world->logLines().count("Robin Is Practising Weak Facts"), planned ? 1 : 0);
+    if (planned) {
+        for (const QString &fact : weakFacts)
+            QVERIFY2(asked.contains(fact), qPrintable(asked.join(", ")));
+    }
 }
 
 QTEST_MAIN(tst_WeakFactsFirst)

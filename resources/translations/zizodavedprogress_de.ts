@@ -83,6 +83,14 @@
         <source> (restarted)</source>
         <translation> (neu gestartet)</translation>
     </message>
+    <message>
+        <source>Practice</source>
+        <translation>Üben</translation>
+    </message>
+    <message>
+        <source>Weak facts first</source>
+        <translation>Schwache Aufgaben zuerst</translation>
+    </message>
 </context>
 <context>
     <name>FactGrid</name>
@@ -489,6 +497,26 @@ Bexo&apos;s Math speichert jede Antwort in %1. Dieses Fenster füllt sich von se
         <source>The choice for %1 could not be saved. %2</source>
         <translation>Die Auswahl für %1 konnte nicht gespeichert werden. %2</translation>
     </message>
+    <message>
+        <source>Pract&amp;ice:</source>
+        <translation>Ü&amp;ben:</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <translation>Üben</translation>
+    </message>
+    <message>
+        <source>Weak facts first: the practice program asks the facts this child needs to practise first, mixed with ones they know, and brings a missed fact back a few problems later. Setup&apos;s ranges still apply.</source>
+        <translation>Schwache Aufgaben zuerst: Das Übungsprogramm stellt zuerst die Aufgaben, die dieses Kind noch üben muss, gemischt mit bekannten, und stellt eine falsch beantwortete Aufgabe einige Aufgaben später noch einmal. Die Bereiche aus den Optionen gelten weiter.</translation>
+    </message>
+    <message>
+        <source>Every fact at random (as set in Setup)</source>
+        <translation>Alle Aufgaben zufällig (wie in den Optionen)</translation>
+    </message>
+    <message>
+        <source>Weak facts first</source>
+        <translation>Schwache Aufgaben zuerst</translation>
+    </message>
 </context>
 <context>
     <name>TestsTableModel</name>
@@ -499,6 +527,10 @@ Bexo&apos;s Math speichert jede Antwort in %1. Dieses Fenster füllt sich von se
     <message>
         <source>Restarted: the settings were saved during this test, and its problems were counted again from 1; the counts are of all its answers</source>
         <translation>Neu gestartet: Die Einstellungen wurden während dieses Tests gespeichert, und seine Aufgaben wurden wieder ab 1 gezählt; die Zahlen umfassen alle seine Antworten</translation>
+    </message>
+    <message>
+        <source>Weak facts first: the problems put the facts this child needed to practise first, mixed with ones they knew</source>
+        <translation>Schwache Aufgaben zuerst: Zuerst kamen die Aufgaben, die dieses Kind noch üben musste, gemischt mit bekannten</translation>
     </message>
 </context>
 <context>

@@ -83,6 +83,14 @@
         <source> (restarted)</source>
         <translation> (reiniciada)</translation>
     </message>
+    <message>
+        <source>Practice</source>
+        <translation>Práctica</translation>
+    </message>
+    <message>
+        <source>Weak facts first</source>
+        <translation>Primero las operaciones débiles</translation>
+    </message>
 </context>
 <context>
     <name>FactGrid</name>
@@ -489,6 +497,26 @@ Bexo&apos;s Math guarda cada respuesta en %1. Esta ventana se rellena sola en cu
         <source>The choice for %1 could not be saved. %2</source>
         <translation>No se ha podido guardar la opción de %1. %2</translation>
     </message>
+    <message>
+        <source>Pract&amp;ice:</source>
+        <translation>P&amp;ráctica:</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <translation>Práctica</translation>
+    </message>
+    <message>
+        <source>Weak facts first: the practice program asks the facts this child needs to practise first, mixed with ones they know, and brings a missed fact back a few problems later. Setup&apos;s ranges still apply.</source>
+        <translation>Primero las operaciones débiles: el programa de práctica pregunta primero las operaciones que este niño necesita practicar, mezcladas con otras que ya sabe, y vuelve a poner una operación fallada unos problemas después. Los rangos de Ajustes se siguen aplicando.</translation>
+    </message>
+    <message>
+        <source>Every fact at random (as set in Setup)</source>
+        <translation>Todas las operaciones al azar (según Ajustes)</translation>
+    </message>
+    <message>
+        <source>Weak facts first</source>
+        <translation>Primero las operaciones débiles</translation>
+    </message>
 </context>
 <context>
     <name>TestsTableModel</name>
@@ -499,6 +527,10 @@ Bexo&apos;s Math guarda cada respuesta en %1. Esta ventana se rellena sola en cu
     <message>
         <source>Restarted: the settings were saved during this test, and its problems were counted again from 1; the counts are of all its answers</source>
         <translation>Reiniciada: los ajustes se guardaron durante esta prueba y sus problemas se volvieron a contar desde 1; las cuentas incluyen todas sus respuestas</translation>
+    </message>
+    <message>
+        <source>Weak facts first: the problems put the facts this child needed to practise first, mixed with ones they knew</source>
+        <translation>Primero las operaciones débiles: los problemas pusieron primero las operaciones que este niño necesitaba practicar, mezcladas con otras que ya sabía</translation>
     </message>
 </context>
 <context>

@@ -83,6 +83,14 @@
         <source> (restarted)</source>
         <translation> (recommencée)</translation>
     </message>
+    <message>
+        <source>Practice</source>
+        <translation>Entraînement</translation>
+    </message>
+    <message>
+        <source>Weak facts first</source>
+        <translation>Calculs difficiles d&apos;abord</translation>
+    </message>
 </context>
 <context>
     <name>FactGrid</name>
@@ -489,6 +497,26 @@ Bexo&apos;s Math garde chaque réponse dans %1. Cette fenêtre se remplit toute 
         <source>The choice for %1 could not be saved. %2</source>
         <translation>Le choix pour %1 n&apos;a pas pu être enregistré. %2</translation>
     </message>
+    <message>
+        <source>Pract&amp;ice:</source>
+        <translation>Ent&amp;raînement&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <translation>Entraînement</translation>
+    </message>
+    <message>
+        <source>Weak facts first: the practice program asks the facts this child needs to practise first, mixed with ones they know, and brings a missed fact back a few problems later. Setup&apos;s ranges still apply.</source>
+        <translation>Calculs difficiles d&apos;abord&#xa0;: le programme d&apos;entraînement pose d&apos;abord les calculs que cet enfant doit travailler, mêlés à d&apos;autres qu&apos;il connaît, et repose un calcul manqué quelques calculs plus tard. Les plages des Réglages s&apos;appliquent toujours.</translation>
+    </message>
+    <message>
+        <source>Every fact at random (as set in Setup)</source>
+        <translation>Tous les calculs au hasard (selon les Réglages)</translation>
+    </message>
+    <message>
+        <source>Weak facts first</source>
+        <translation>Calculs difficiles d&apos;abord</translation>
+    </message>
 </context>
 <context>
     <name>TestsTableModel</name>
@@ -499,6 +527,10 @@ Bexo&apos;s Math garde chaque réponse dans %1. Cette fenêtre se remplit toute 
     <message>
         <source>Restarted: the settings were saved during this test, and its problems were counted again from 1; the counts are of all its answers</source>
         <translation>Recommencée&#xa0;: les réglages ont été enregistrés pendant cette série, et ses calculs ont été recomptés à partir de 1&#xa0;; les totaux portent sur toutes ses réponses</translation>
+    </message>
+    <message>
+        <source>Weak facts first: the problems put the facts this child needed to practise first, mixed with ones they knew</source>
+        <translation>Calculs difficiles d&apos;abord&#xa0;: les calculs que cet enfant devait travailler ont été posés d&apos;abord, mêlés à d&apos;autres qu&apos;il connaissait</translation>
     </message>
 </context>
 <context>

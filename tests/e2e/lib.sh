@@ -427,3 +427,22 @@ e2e_start_with_name()
     e2e_wait_window "$practice_title"
     e2e_note "practice window $E2E_WINDOW is up"
 }
+
+# e2e_export_tests_csv WINDOW FILE: in the progress window, File menu, Export Tests as CSV; the
+# save dialog takes the typed path, and the file must appear.
+e2e_export_tests_csv()
+{
+    local main=$1 csv=$2 dialog
+    e2e_keys "$main" alt+f t
+    e2e_wait_window "^Export Tests as CSV\$"
+    dialog=$E2E_WINDOW
+    e2e_keys "$dialog" ctrl+a
+    e2e_type "$dialog" "$csv"
+    e2e_keys "$dialog" Return
+    e2e_wait_closed "$dialog"
+    local deadline=$((SECONDS + E2E_TIMEOUT))
+    until [[ -s $csv ]]; do
+        ((SECONDS < deadline)) || e2e_fail "no CSV file at $csv"
+        sleep 0.1
+    done
+}

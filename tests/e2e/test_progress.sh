@@ -76,22 +76,10 @@ for name in first facts-first; do
     rm -f "$E2E_TMP/progress-$name.png" "${ZIZOD_SCREENSHOT_DIR:-/nonexistent}/progress-$name.png"
 done
 
-# Export the tests as CSV: File menu, Export Tests; the save dialog takes a typed path.
 csv="$E2E_TMP/tests.csv"
-e2e_keys "$main" alt+f t
-e2e_wait_window "^Export Tests as CSV\$"
-dialog=$E2E_WINDOW
-e2e_keys "$dialog" ctrl+a
-e2e_type "$dialog" "$csv"
-e2e_keys "$dialog" Return
-e2e_wait_closed "$dialog"
-deadline=$((SECONDS + E2E_TIMEOUT))
-until [[ -s $csv ]]; do
-    ((SECONDS < deadline)) || e2e_fail "no CSV file at $csv"
-    sleep 0.1
-done
+e2e_export_tests_csv "$main" "$csv"
 header=$(head -n 1 "$csv")
-[[ $header == $'Child,Started,Ended,Mode,Problems planned,Problems answered,Right,Wrong,Percentage,Time taken,Seconds taken,Median seconds per answer\r' ]] ||
+[[ $header == $'Child,Started,Ended,Mode,Problems planned,Problems answered,Right,Wrong,Percentage,Time taken,Seconds taken,Median seconds per answer,Weak facts first\r' ]] ||
     e2e_fail "the CSV header reads '$header'"
 records=$(($(wc -l <"$csv") - 1))
 ((records > 10)) || e2e_fail "the CSV holds $records tests"

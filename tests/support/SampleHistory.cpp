@@ -42,10 +42,12 @@ void write(HistoryFixture &fixture)
     fixture.begin();
     fixture.addFinishedTest(QStringLiteral(" robin "), QStringLiteral("Multiplication"), day(40),
                             timed(day(40), {fact("7", "X", "8", 56, "56", 2100)}));
-    fixture.addFinishedTest(
+    // Robin's second test took its problems from the review plan.
+    const qint64 plannedId = fixture.addFinishedTest(
         QStringLiteral("Robin"), QStringLiteral("Multiplication"), day(2),
         timed(day(2), {fact("7", "X", "8", 56, "56", 1800), fact("3", "X", "4", 12, "13", 4000),
                        fact("7", "X", "8", 56, "56", 2500)}));
+    fixture.exec(QStringLiteral("UPDATE tests SET review_plan = 1 WHERE id = %1").arg(plannedId));
     HistoryFixture::Test open;
     open.childName = QStringLiteral("ROBIN");
     open.mode = QStringLiteral("Addition");

@@ -1,4 +1,5 @@
 #include "history/AnswerHistory.h"
+#include "history/ClassDelivery.h"
 #include "log/ActivityLog.h"
 #include "log/LogLocation.h"
 #include "platform/BuiltInIconStyle.h"
@@ -22,6 +23,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QLocale>
+#include <QTimer>
 
 int main(int argc, char *argv[])
 {
@@ -64,6 +66,15 @@ int main(int argc, char *argv[])
     SoundEffects sounds(player, WaveFolder::choose(programFolder));
 
     AnswerHistory history(AnswerHistory::userFilePath());
+    // A school's class server, when its administrator configured one: the courier delivers on
+    // a thread of its own, and settings that cannot be used are told once, to whoever starts
+    // the program.
+    ClassDelivery delivery(
+        history, ClassServerConfig::systemFilePath(), [&dialogs](const QString &problem) {
+            dialogs.message(problem, MessageButtons::Ok, MessageIcon::Exclamation,
+                            WindowStyle::displayTitle());
+        });
+    QTimer::singleShot(0, [&delivery] { delivery.start(); });
 
     MathForm form(platform, store, log, sounds, history, MathForm::Controls::AfterFirstDrawing);
     form.Form_Load();

@@ -1,7 +1,9 @@
 // Enter to the next problem in the real practice window: the answer judged, counted, logged and
 // (with the history) recorded, and the next problem posed, with and without the answer history,
 // and with the history and the problems read aloud. The difference of the medians is what
-// recording, and reading aloud, cost the child at each Enter.
+// recording, and reading aloud, cost the child at each Enter. With a class server configured
+// each record also waits in the outbox, and the courier works on its own thread against a server
+// that refuses or never answers: the time must not change.
 //
 // Reading aloud goes through the real speaker to a private speech server speaking into a private
 // sound server's null sink, both started here; each Enter cuts off the sentence before.
@@ -11,6 +13,7 @@
 // folder, not from a RAM disk).
 
 #include "history/AnswerHistory.h"
+#include "history/ClassDelivery.h"
 #include "log/ActivityLog.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
@@ -34,6 +37,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -106,7 +110,13 @@ SpeechServers &speechServers()
 
 enum class Voice { Off, On };
 
-void enterToNextProblem(benchmark::State &state, bool recording, Voice voice)
+// The class server a school's machine delivers to, as the courier meets it while the child
+// answers: none configured, one that refuses every connection (nothing listens on its port),
+// and one that takes the connection and never answers (slower than any slow server).
+enum class ClassServer { None, Refusing, Silent };
+
+void enterToNextProblem(benchmark::State &state, bool recording, Voice voice,
+                        ClassServer server = ClassServer::None)
 {
     SpeechServers *servers = nullptr;
     if (voice == Voice::On) {
@@ -139,6 +149,27 @@ void enterToNextProblem(benchmark::State &state, bool recording, Voice voice)
     blocker.open(QIODevice::WriteOnly);
     AnswerHistory history(recording ? folder.filePath(QStringLiteral("history.sqlite"))
                                     : folder.filePath(QStringLiteral("blocked/history.sqlite")));
+    // A port that nobody listens on, or one whose connections wait unanswered.
+    QTcpServer listener;
+    listener.listen(QHostAddress::LocalHost);
+    const quint16 port = listener.serverPort();
+    if (server == ClassServer::Refusing)
+        listener.close();
+    const QString configPath = folder.filePath(QStringLiteral("class-server.conf"));
+    if (server != ClassServer::None) {
+        QFile password(folder.filePath(QStringLiteral("class.password")));
+        password.open(QIODevice::WriteOnly);
+        password.write("bench\n");
+        QFile config(configPath);
+        config.open(QIODevice::WriteOnly);
+        config.write(QStringLiteral("[ClassServer]\nHost=127.0.0.1\nPort=%1\nDatabase=d\n"
+                                    "Class=c\nRole=r\nPasswordFile=%2\n")
+                         .arg(port)
+                         .arg(password.fileName())
+                         .toUtf8());
+    }
+    ClassDelivery delivery(history, configPath, {});
+    delivery.start();
     SoundEffects sounds(silence, folder.path());
     if (voice == Voice::On)
         ChildPreferences(store).setReadAloud(QStringLiteral("Bench"), true);
@@ -175,6 +206,16 @@ BENCHMARK_CAPTURE(enterToNextProblem, recording_history, true, Voice::Off)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 BENCHMARK_CAPTURE(enterToNextProblem, recording_history_read_aloud, true, Voice::On)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+BENCHMARK_CAPTURE(enterToNextProblem, class_server_refusing, true, Voice::Off,
+                  ClassServer::Refusing)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(enterToNextProblem, class_server_silent, true, Voice::Off, ClassServer::Silent)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);

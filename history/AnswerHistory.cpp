@@ -9,7 +9,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
+#include <QSysInfo>
 #include <QThread>
+#include <QUuid>
 #include <QVariant>
 
 #include <atomic>
@@ -65,6 +67,57 @@ constexpr const char *toVersion2[] = {
     FactMemoryTable::createStatement,
 };
 
+// A random (version 4) UUID in SQLite's own SQL, for the rows recorded before each row had one.
+#define ZIZOD_SQL_UUID                                                                             \
+    "lower(hex(randomblob(4)) || '-' || hex(randomblob(2)) || '-4' || "                            \
+    "substr(hex(randomblob(2)), 2) || '-' || substr('89ab', 1 + abs(random()) % 4, 1) || "         \
+    "substr(hex(randomblob(2)), 2) || '-' || hex(randomblob(6)))"
+
+// Histories that can meet on a class server: every test and answer gets a UUID and the machine
+// it was recorded on, a test's end becomes a row of its own (so recording only ever adds rows),
+// and the outbox holds the records waiting for the class server, oldest first. Its numbers are
+// never used twice (AUTOINCREMENT), so a courier that removes the numbers it delivered cannot
+// remove a newer record that took the place of one.
+constexpr const char *toVersion3[] = {
+    "ALTER TABLE tests ADD COLUMN test_uuid TEXT",
+    "ALTER TABLE tests ADD COLUMN machine TEXT NOT NULL DEFAULT ''",
+    "UPDATE tests SET test_uuid = " ZIZOD_SQL_UUID,
+    "CREATE UNIQUE INDEX tests_by_uuid ON tests(test_uuid)",
+    "ALTER TABLE answers ADD COLUMN answer_uuid TEXT",
+    "ALTER TABLE answers ADD COLUMN machine TEXT NOT NULL DEFAULT ''",
+    "UPDATE answers SET answer_uuid = " ZIZOD_SQL_UUID,
+    "CREATE UNIQUE INDEX answers_by_uuid ON answers(answer_uuid)",
+    R"(CREATE TABLE test_ends (
+        test_id           INTEGER PRIMARY KEY REFERENCES tests(id),
+        machine           TEXT    NOT NULL,
+        ended_at          TEXT    NOT NULL,
+        ended_ms          INTEGER NOT NULL,
+        problems_answered INTEGER NOT NULL,
+        right_count       INTEGER NOT NULL,
+        wrong_count       INTEGER NOT NULL,
+        percentage        REAL    NOT NULL,
+        time_taken        TEXT    NOT NULL,
+        elapsed_seconds   REAL    NOT NULL
+    ))",
+    "INSERT INTO test_ends SELECT id, machine, ended_at, ended_ms, problems_answered, "
+    "right_count, wrong_count, percentage, time_taken, elapsed_seconds FROM tests "
+    "WHERE ended_at IS NOT NULL",
+    "ALTER TABLE tests DROP COLUMN ended_at",
+    "ALTER TABLE tests DROP COLUMN ended_ms",
+    "ALTER TABLE tests DROP COLUMN problems_answered",
+    "ALTER TABLE tests DROP COLUMN right_count",
+    "ALTER TABLE tests DROP COLUMN wrong_count",
+    "ALTER TABLE tests DROP COLUMN percentage",
+    "ALTER TABLE tests DROP COLUMN time_taken",
+    "ALTER TABLE tests DROP COLUMN elapsed_seconds",
+    R"(CREATE TABLE outbox (
+        seq    INTEGER PRIMARY KEY AUTOINCREMENT,
+        kind   INTEGER NOT NULL,
+        row_id INTEGER NOT NULL
+    ))",
+};
+#undef ZIZOD_SQL_UUID
+
 struct Migration
 {
     std::span<const char *const> statements;
@@ -72,7 +125,8 @@ struct Migration
     bool (*fill)(QSqlDatabase &db) = nullptr;
 };
 
-const Migration migrations[] = {{toVersion1}, {toVersion2, FactMemoryTable::rebuild}};
+const Migration migrations[] = {{toVersion1}, {toVersion2, FactMemoryTable::rebuild}, {toVersion3}};
+
 static_assert(std::size(migrations) == HistorySchema::version,
               "one migration step for every version after the empty file");
 
@@ -172,7 +226,8 @@ bool makePrivateFolder(const QString &folder)
 } // namespace
 
 AnswerHistory::AnswerHistory(const QString &filePath, int busyTimeoutMs)
-    : m_filePath(filePath), m_connectionName(connectionName()), m_busyTimeoutMs(busyTimeoutMs)
+    : m_filePath(filePath), m_connectionName(connectionName()), m_busyTimeoutMs(busyTimeoutMs),
+      m_machine(QSysInfo::machineHostName())
 {}
 
 AnswerHistory::~AnswerHistory()
@@ -252,22 +307,49 @@ bool AnswerHistory::setUp()
         !run(QStringLiteral("PRAGMA foreign_keys = ON")) || !migrate())
         return false;
 
+    if (m_outbox && !keepOutbox())
+        return false;
+
     m_insertTest = prepare(
         QStringLiteral("INSERT INTO tests (child_name, child_key, mode, started_at, started_ms, "
-                       "problems_planned, review_plan) VALUES (?, ?, ?, ?, ?, ?, ?)"));
+                       "problems_planned, review_plan, test_uuid, machine) "
+                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     m_insertAnswer = prepare(QStringLiteral(
         "INSERT INTO answers (test_id, problem_number, operand1, sign, operand2, typed, expected, "
-        "correct, shown_at, checked_at, checked_ms, response_ms) "
-        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+        "correct, shown_at, checked_at, checked_ms, response_ms, answer_uuid, machine) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    // A test's end is a row of its own, added once: none for a test that is not in the file or
+    // has ended already.
     m_finishTest = prepare(QStringLiteral(
-        "UPDATE tests SET ended_at = ?, ended_ms = ?, problems_answered = ?, right_count = ?, "
-        "wrong_count = ?, percentage = ?, time_taken = ?, elapsed_seconds = ? "
-        "WHERE id = ? AND ended_at IS NULL"));
+        "INSERT INTO test_ends (test_id, machine, ended_at, ended_ms, problems_answered, "
+        "right_count, wrong_count, percentage, time_taken, elapsed_seconds) "
+        "SELECT id, ?, ?, ?, ?, ?, ?, ?, ?, ? FROM tests WHERE id = ? "
+        "AND NOT EXISTS (SELECT 1 FROM test_ends WHERE test_id = tests.id)"));
     m_childOfTest = prepare(QStringLiteral("SELECT child_key FROM tests WHERE id = ?"));
     m_selectMemory = prepare(FactMemoryTable::selectSql());
     m_upsertMemory = prepare(FactMemoryTable::upsertSql());
     return m_insertTest && m_insertAnswer && m_finishTest && m_childOfTest && m_selectMemory &&
            m_upsertMemory;
+}
+
+bool AnswerHistory::keepOutbox()
+{
+    // Triggers of this connection alone (TEMP), so only a program that delivers to a class
+    // server fills the outbox, and each record and its place in the outbox are one statement:
+    // committed together or not at all.
+    static const char *const triggers[] = {
+        "CREATE TEMP TRIGGER IF NOT EXISTS outbox_tests AFTER INSERT ON main.tests "
+        "BEGIN INSERT INTO outbox (kind, row_id) VALUES (0, new.id); END",
+        "CREATE TEMP TRIGGER IF NOT EXISTS outbox_answers AFTER INSERT ON main.answers "
+        "BEGIN INSERT INTO outbox (kind, row_id) VALUES (1, new.id); END",
+        "CREATE TEMP TRIGGER IF NOT EXISTS outbox_test_ends AFTER INSERT ON main.test_ends "
+        "BEGIN INSERT INTO outbox (kind, row_id) VALUES (2, new.test_id); END",
+    };
+    for (const char *trigger : triggers) {
+        if (!run(QString::fromUtf8(trigger)))
+            return false;
+    }
+    return true;
 }
 
 bool AnswerHistory::migrate()
@@ -373,9 +455,13 @@ std::optional<qint64> AnswerHistory::startTest(const TestStarted &test)
     query.bindValue(4, test.startedAt.toMSecsSinceEpoch());
     query.bindValue(5, test.problemsPlanned);
     query.bindValue(6, test.reviewPlan ? 1 : 0);
+    query.bindValue(7, QUuid::createUuid().toString(QUuid::WithoutBraces));
+    query.bindValue(8, text(m_machine));
     if (!execute(query))
         return std::nullopt;
-    return query.lastInsertId().toLongLong();
+    const qint64 id = query.lastInsertId().toLongLong();
+    recorded();
+    return id;
 }
 
 bool AnswerHistory::recordAnswer(qint64 testId, const AnswerJudged &answer)
@@ -398,6 +484,8 @@ bool AnswerHistory::recordAnswer(qint64 testId, const AnswerJudged &answer)
     query.bindValue(9, HistorySchema::isoText(answer.checkedAt));
     query.bindValue(10, answer.checkedAt.toMSecsSinceEpoch());
     query.bindValue(11, answer.responseMs);
+    query.bindValue(12, QUuid::createUuid().toString(QUuid::WithoutBraces));
+    query.bindValue(13, text(m_machine));
     // The answer and what it changes in the fact's memory are committed together, so a kill
     // between them cannot leave the memory behind the answers.
     if (!run(QStringLiteral("BEGIN IMMEDIATE")))
@@ -410,6 +498,7 @@ bool AnswerHistory::recordAnswer(qint64 testId, const AnswerJudged &answer)
         QSqlQuery(m_db).exec(QStringLiteral("ROLLBACK"));
         return false;
     }
+    recorded();
     return true;
 }
 
@@ -456,22 +545,45 @@ bool AnswerHistory::finishTest(qint64 testId, const TestFinished &result)
     if (!result.endedAt.isValid())
         return fail(QCoreApplication::translate("AnswerHistory", "a test needs the time it ended"));
     QSqlQuery &query = *m_finishTest;
-    query.bindValue(0, HistorySchema::isoText(result.endedAt));
-    query.bindValue(1, result.endedAt.toMSecsSinceEpoch());
-    query.bindValue(2, result.problemsAnswered);
-    query.bindValue(3, result.right);
-    query.bindValue(4, result.wrong);
-    query.bindValue(5, result.percentage);
-    query.bindValue(6, text(result.timeTaken));
-    query.bindValue(7, result.elapsedSeconds);
-    query.bindValue(8, testId);
+    query.bindValue(0, text(m_machine));
+    query.bindValue(1, HistorySchema::isoText(result.endedAt));
+    query.bindValue(2, result.endedAt.toMSecsSinceEpoch());
+    query.bindValue(3, result.problemsAnswered);
+    query.bindValue(4, result.right);
+    query.bindValue(5, result.wrong);
+    query.bindValue(6, result.percentage);
+    query.bindValue(7, text(result.timeTaken));
+    query.bindValue(8, result.elapsedSeconds);
+    query.bindValue(9, testId);
     if (!execute(query))
         return false;
     if (query.numRowsAffected() != 1)
         return fail(
             QCoreApplication::translate("AnswerHistory", "there is no unfinished test %1 in it")
                 .arg(testId));
+    recorded();
     return true;
+}
+
+void AnswerHistory::setMachine(const QString &machine)
+{
+    m_machine = machine;
+}
+
+void AnswerHistory::setOutbox(bool keep)
+{
+    m_outbox = keep;
+}
+
+void AnswerHistory::setRecordedHandler(std::function<void()> handler)
+{
+    m_recorded = std::move(handler);
+}
+
+void AnswerHistory::recorded()
+{
+    if (m_outbox && m_recorded)
+        m_recorded();
 }
 
 QString AnswerHistory::filePath() const

@@ -10,6 +10,7 @@
 #include <QSqlQuery>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 // A test as it starts. The name is taken as typed; the history trims and folds it itself.
@@ -85,6 +86,14 @@ public:
     // Records the end of the test with testId; a test ends once.
     bool finishTest(qint64 testId, const TestFinished &result);
 
+    // The machine's name recorded on every test, answer and end; the host name unless set.
+    void setMachine(const QString &machine);
+    // Whether each record also waits in the file's outbox for the class server (ClassCourier).
+    // Set before open(); records made with it off never reach the outbox.
+    void setOutbox(bool keep);
+    // Called after each record committed while the outbox is kept: one waits for the courier.
+    void setRecordedHandler(std::function<void()> handler);
+
     QString filePath() const;
     // What went wrong last, naming the file; empty after a success.
     QString errorString() const;
@@ -102,6 +111,8 @@ private:
     // The file's schema version when this program understands the file, else nothing.
     std::optional<int> understoodVersion();
     bool migrate();
+    bool keepOutbox();
+    void recorded();
     bool rememberFact(qint64 testId, const AnswerJudged &answer);
     void close();
 
@@ -110,6 +121,9 @@ private:
     int m_busyTimeoutMs;
     QString m_error;
     QString m_reason;
+    QString m_machine;
+    bool m_outbox = false;
+    std::function<void()> m_recorded;
     QSqlDatabase m_db;
     // Prepared once, so each record costs one bind and one step; empty while closed.
     std::optional<QSqlQuery> m_insertTest;

@@ -158,7 +158,8 @@ bool ClassReader::open(const ClassServerLogin &login, const QString &password)
             database.setDatabaseName(login.database.trimmed());
             database.setUserName(login.role.trimmed());
             database.setPassword(password);
-            database.setConnectOptions(ClassServerLogin::connectOptions(login.authorityFile));
+            database.setConnectOptions(ClassServerLogin::connectOptions(
+                QStringLiteral("ZizodAvedProgress"), login.authorityFile));
             const bool opened = database.open();
             // The password goes no further than the connection.
             database.setPassword(QString());

@@ -23,10 +23,11 @@ QString quoted(QString value)
 
 } // namespace
 
-QString ClassServerLogin::connectOptions(const QString &authorityFile)
+QString ClassServerLogin::connectOptions(const QString &program, const QString &authorityFile)
 {
-    QString options = QStringLiteral("connect_timeout=%1;application_name='ZizodAvedProgress'")
-                          .arg(connectTimeoutSeconds);
+    QString options = QStringLiteral("connect_timeout=%1;application_name=%2")
+                          .arg(connectTimeoutSeconds)
+                          .arg(quoted(program));
     if (!authorityFile.isEmpty())
         options += QStringLiteral(";sslmode=verify-full;sslrootcert=") + quoted(authorityFile);
     return options;

@@ -18,9 +18,10 @@ struct ClassServerLogin
     // How long a connection attempt may take before it counts as failed.
     static constexpr int connectTimeoutSeconds = 10;
 
-    // Qt's PostgreSQL connection options: a bounded wait for the server and, with an authority
-    // named, TLS that checks the certificate and the host name against it (verify-full).
-    static QString connectOptions(const QString &authorityFile);
+    // Qt's PostgreSQL connection options for a program (the name the server's activity lists
+    // show): a bounded wait for the server and, with an authority named, TLS that checks the
+    // certificate and the host name against it (verify-full). Both programs connect with these.
+    static QString connectOptions(const QString &program, const QString &authorityFile);
 
     // What is wrong with the login before a connection is tried (no server, no role, an authority
     // file that cannot be read, a semicolon in its path), in one sentence; empty when none.

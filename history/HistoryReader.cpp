@@ -38,12 +38,20 @@ const char childrenSql[] =
     " (SELECT child_name FROM tests WHERE child_key = keys.key ORDER BY started_ms DESC LIMIT 1)"
     " FROM keys WHERE key IS NOT NULL";
 
+// A test's end is a row of test_ends; a test without one was not finished.
 const char testsSql[] =
+    "SELECT t.id, t.child_name, t.mode, t.started_at, t.started_ms, t.problems_planned,"
+    " e.ended_at, e.ended_ms, e.problems_answered, e.right_count, e.wrong_count, e.percentage,"
+    " e.time_taken, e.elapsed_seconds, t.review_plan"
+    " FROM tests AS t LEFT JOIN test_ends AS e ON e.test_id = t.id"
+    " WHERE t.child_key = ? AND t.started_ms >= ? ORDER BY t.started_ms, t.id";
+
+// Files of versions 1 and 2, which kept a test's end in the test's own row, as the practice
+// program left them before it brought them up to date; version 1 has no plan either.
+const char testsVersion2Sql[] =
     "SELECT id, child_name, mode, started_at, started_ms, problems_planned, ended_at, ended_ms,"
     " problems_answered, right_count, wrong_count, percentage, time_taken, elapsed_seconds,"
     " review_plan FROM tests WHERE child_key = ? AND started_ms >= ? ORDER BY started_ms, id";
-
-// A file of version 1, which the practice program has not brought up to date yet, has no plan.
 const char testsVersion1Sql[] =
     "SELECT id, child_name, mode, started_at, started_ms, problems_planned, ended_at, ended_ms,"
     " problems_answered, right_count, wrong_count, percentage, time_taken, elapsed_seconds,"
@@ -65,13 +73,13 @@ const char answersWithoutTimesSql[] =
     " FROM tests AS t JOIN answers AS a ON a.test_id = t.id"
     " WHERE t.child_key = ? AND t.started_ms >= ?";
 
-const char *sqlOf(HistoryReader::Query query)
+const char *sqlOf(HistoryReader::Query query, int version)
 {
     switch (query) {
     case HistoryReader::Query::Children:
         return childrenSql;
     case HistoryReader::Query::Tests:
-        return testsSql;
+        return version == 1 ? testsVersion1Sql : version == 2 ? testsVersion2Sql : testsSql;
     case HistoryReader::Query::Answers:
         return answersSql;
     }
@@ -134,8 +142,9 @@ bool HistoryReader::open()
                  .arg(HistorySchema::version));
         return false;
     }
+    // A file the practice program created but has not set up yet holds no answers; an older
+    // file it has not brought up to date yet is read as it is.
     if (version < 1) {
-        // A file the practice program created but has not set up yet holds no answers.
         close();
         m_state = State::NoHistory;
         m_error = QCoreApplication::translate("HistoryReader", "No answers recorded yet.");
@@ -223,7 +232,7 @@ std::optional<ChildHistory> HistoryReader::history(const QString &childKey, qint
         database.transaction();
         QSqlQuery tests(database);
         tests.setForwardOnly(true);
-        tests.prepare(QString::fromLatin1(m_version == 1 ? testsVersion1Sql : testsSql));
+        tests.prepare(QString::fromLatin1(sqlOf(Query::Tests, m_version)));
         tests.addBindValue(childKey);
         tests.addBindValue(fromMs);
         if (tests.exec()) {
@@ -283,7 +292,8 @@ QStringList HistoryReader::queryPlan(Query which) const
     if (m_state != State::Ready)
         return plan;
     QSqlQuery query(QSqlDatabase::database(m_connection, false));
-    query.prepare(QStringLiteral("EXPLAIN QUERY PLAN ") + QString::fromLatin1(sqlOf(which)));
+    query.prepare(QStringLiteral("EXPLAIN QUERY PLAN ") +
+                  QString::fromLatin1(sqlOf(which, m_version)));
     if (which != Query::Children) {
         query.addBindValue(QString());
         query.addBindValue(qint64(0));

@@ -55,6 +55,8 @@ private:
     QString m_path;
     QString m_connection;
     State m_state = State::Closed;
+    // The open file's schema version, which says where a test's end is and whether it has the
+    // review plan.
     int m_version = 0;
     QString m_error;
 };

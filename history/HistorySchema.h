@@ -10,7 +10,7 @@ class QDateTime;
 namespace HistorySchema {
 
 // The schema version this build writes and understands (the file's PRAGMA user_version).
-inline constexpr int version = 2;
+inline constexpr int version = 3;
 
 // How long a statement waits for another copy of the program to finish its transaction.
 inline constexpr int busyTimeoutMs = 2000;

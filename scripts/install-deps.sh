@@ -34,6 +34,9 @@ program_packages=(
     # trend charts; Qt's print support comes with qt6-base-dev.
     qt6-charts-dev
     libqt6sql6-sqlite
+    # A school's class server: Qt SQL's PostgreSQL driver, which the practice program loads to
+    # deliver the answers.
+    libqt6sql6-psql
     # Reading the problems aloud: Qt's speech library, whose CMake files also look for Qt QML's
     # (in qt6-declarative-dev, which qt6-speech-dev does not pull in), its engine plugin for the
     # desktop's speech server, and that server with a voice for every language the program speaks.
@@ -100,11 +103,9 @@ test_packages=(
     man-db
     strace
     # The class server's tests: a private PostgreSQL server they start themselves, with a
-    # certificate authority and a server certificate made for the run, and Qt SQL's PostgreSQL
-    # driver to reach it.
+    # certificate authority and a server certificate made for the run.
     postgresql
     openssl
-    libqt6sql6-psql
 )
 
 usage() {

@@ -51,6 +51,8 @@ export HOME="$sandbox/home"
 export XDG_CONFIG_HOME="$sandbox/home/.config"
 export XDG_RUNTIME_DIR="$sandbox/runtime"
 export PULSE_SERVER="unix:$sandbox/no-sound-server"
+# No class server unless a test names one: the machine's own settings file is never read.
+export ZIZOD_CLASS_SERVER_CONFIG="$sandbox/no-class-server.conf"
 export SPEECHD_ADDRESS="unix_socket:$sandbox/no-speech-server"
 export SPEECHD_CMD=/bin/false
 unset DISPLAY WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS

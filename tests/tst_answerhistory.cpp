@@ -1,5 +1,7 @@
 #include "history/AnswerHistory.h"
+#include "history/HistoryReader.h"
 #include "history/HistorySchema.h"
+#include "support/HistoryFixture.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -10,9 +12,11 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimeZone>
+#include <QUuid>
 
 #include <csignal>
 #include <cstdio>
@@ -241,6 +245,8 @@ private slots:
     void emptyFileGetsTheSchema_data();
     void emptyFileGetsTheSchema();
     void reopeningKeepsRecords();
+    void versionOneFilesAreBroughtUpToDate();
+    void outboxKeepsEachRecordWithIt();
     void factMemoriesFollowTheAnswers();
     void olderFileIsCarriedForward();
     void readerIsNeitherBlockedNorWriting();
@@ -368,7 +374,8 @@ void tst_AnswerHistory::timesAreIsoWithOffset()
 
     const QString ms = QString::number(utc.toMSecsSinceEpoch());
     FileReader file(m_path);
-    QCOMPARE(file.rows("SELECT started_at, started_ms, ended_at, ended_ms FROM tests"),
+    QCOMPARE(file.rows("SELECT started_at, started_ms, ended_at, ended_ms FROM tests "
+                       "JOIN test_ends ON test_id = id"),
              QList<QStringList>({{text, ms, text, ms}}));
     QCOMPARE(file.rows("SELECT shown_at, checked_at, checked_ms FROM answers"),
              QList<QStringList>({{text, text, ms}}));
@@ -377,6 +384,7 @@ void tst_AnswerHistory::timesAreIsoWithOffset()
 void tst_AnswerHistory::testRowsHoldWhatWasGiven()
 {
     AnswerHistory history(m_path);
+    history.setMachine(QStringLiteral("lab-7"));
     QVERIFY2(history.open(), qPrintable(history.errorString()));
     const std::optional<qint64> finished = history.startTest(
         {QStringLiteral("Bexo"), QStringLiteral("Multiplication"), at(18, 20, 37), 20});
@@ -392,14 +400,25 @@ void tst_AnswerHistory::testRowsHoldWhatWasGiven()
     const QString endedMs = QString::number(at(18, 22, 42).toMSecsSinceEpoch());
     const QString unfinishedMs = QString::number(at(18, 40, 0).toMSecsSinceEpoch());
     FileReader file(m_path);
-    QCOMPARE(file.rows("SELECT * FROM tests ORDER BY id"),
+    QCOMPARE(file.rows("SELECT id, child_name, child_key, mode, started_at, started_ms, "
+                       "problems_planned, review_plan, machine FROM tests ORDER BY id"),
              QList<QStringList>({{QString::number(*finished), "Bexo", "bexo", "Multiplication",
-                                  "2026-12-12T18:20:37+01:00", startedMs, "20",
-                                  "2026-12-12T18:22:42+01:00", endedMs, "19", "12", "7",
-                                  "63.1578947368421", "2 Minute(s) and 5 Second(s).", "125.4", "0"},
+                                  "2026-12-12T18:20:37+01:00", startedMs, "20", "0", "lab-7"},
                                  {QString::number(*unfinished), "Bexo", "bexo", "",
-                                  "2026-12-12T18:40:00+01:00", unfinishedMs, "5", "NULL", "NULL",
-                                  "NULL", "NULL", "NULL", "NULL", "NULL", "NULL", "1"}}));
+                                  "2026-12-12T18:40:00+01:00", unfinishedMs, "5", "1", "lab-7"}}));
+    // The end is a row of its own, added once; an unfinished test has none.
+    QCOMPARE(file.rows("SELECT * FROM test_ends"),
+             QList<QStringList>(
+                 {{QString::number(*finished), "lab-7", "2026-12-12T18:22:42+01:00", endedMs, "19",
+                   "12", "7", "63.1578947368421", "2 Minute(s) and 5 Second(s).", "125.4"}}));
+    // Every test has an id of its own, made where it was recorded (a version 4 UUID).
+    const QList<QStringList> ids = file.rows("SELECT test_uuid FROM tests");
+    QCOMPARE(ids.size(), 2);
+    QVERIFY(ids[0] != ids[1]);
+    for (const QStringList &id : ids)
+        QCOMPARE(QUuid::fromString(id[0]).version(), QUuid::Random);
+    // Without a class server nothing waits to be delivered.
+    QCOMPARE(file.value("SELECT count(*) FROM outbox"), "0");
 }
 
 void tst_AnswerHistory::answerRowsHoldWhatWasGiven_data()
@@ -469,9 +488,12 @@ void tst_AnswerHistory::answerRowsHoldWhatWasGiven()
     QCOMPARE(rows[0].mid(1, 5), QStringList({QString::number(*test), QString::number(problemNumber),
                                              operand1, sign, operand2}));
     QCOMPARE(rows[0].mid(6, 3), stored.mid(0, 3));
-    QCOMPARE(rows[0].mid(9),
+    QCOMPARE(rows[0].mid(9, 4),
              QStringList({"2026-12-12T18:20:40+01:00", "2026-12-12T18:20:42+01:00",
                           QString::number(at(18, 20, 42).toMSecsSinceEpoch()), stored[3]}));
+    // Its own id, and the machine it was recorded on (the host name unless told otherwise).
+    QCOMPARE(QUuid::fromString(rows[0][13]).version(), QUuid::Random);
+    QCOMPARE(rows[0][14], QSysInfo::machineHostName());
     // The expected value comes back as the same double, not merely as the same text.
     QCOMPARE(rows[0][7].toDouble(), expected);
 }
@@ -563,10 +585,15 @@ void tst_AnswerHistory::emptyFileGetsTheSchema()
     QCOMPARE(file.rows("SELECT type, name, tbl_name FROM sqlite_master ORDER BY name"),
              QList<QStringList>({{"table", "answers", "answers"},
                                  {"index", "answers_by_test", "answers"},
+                                 {"index", "answers_by_uuid", "answers"},
                                  {"table", "fact_memory", "fact_memory"},
+                                 {"table", "outbox", "outbox"},
+                                 {"table", "sqlite_sequence", "sqlite_sequence"},
+                                 {"table", "test_ends", "test_ends"},
                                  {"table", "tests", "tests"},
                                  {"index", "tests_by_child", "tests"},
-                                 {"index", "tests_by_child_mode", "tests"}}));
+                                 {"index", "tests_by_child_mode", "tests"},
+                                 {"index", "tests_by_uuid", "tests"}}));
     // name, type, NOT NULL, primary key
     const auto columns = [&](const char *table) {
         QList<QStringList> result;
@@ -581,15 +608,22 @@ void tst_AnswerHistory::emptyFileGetsTheSchema()
                                                    {"started_at", "TEXT", "1", "0"},
                                                    {"started_ms", "INTEGER", "1", "0"},
                                                    {"problems_planned", "INTEGER", "1", "0"},
-                                                   {"ended_at", "TEXT", "0", "0"},
-                                                   {"ended_ms", "INTEGER", "0", "0"},
-                                                   {"problems_answered", "INTEGER", "0", "0"},
-                                                   {"right_count", "INTEGER", "0", "0"},
-                                                   {"wrong_count", "INTEGER", "0", "0"},
-                                                   {"percentage", "REAL", "0", "0"},
-                                                   {"time_taken", "TEXT", "0", "0"},
-                                                   {"elapsed_seconds", "REAL", "0", "0"},
-                                                   {"review_plan", "INTEGER", "1", "0"}}));
+                                                   {"review_plan", "INTEGER", "1", "0"},
+                                                   {"test_uuid", "TEXT", "0", "0"},
+                                                   {"machine", "TEXT", "1", "0"}}));
+    QCOMPARE(columns("test_ends"), QList<QStringList>({{"test_id", "INTEGER", "0", "1"},
+                                                       {"machine", "TEXT", "1", "0"},
+                                                       {"ended_at", "TEXT", "1", "0"},
+                                                       {"ended_ms", "INTEGER", "1", "0"},
+                                                       {"problems_answered", "INTEGER", "1", "0"},
+                                                       {"right_count", "INTEGER", "1", "0"},
+                                                       {"wrong_count", "INTEGER", "1", "0"},
+                                                       {"percentage", "REAL", "1", "0"},
+                                                       {"time_taken", "TEXT", "1", "0"},
+                                                       {"elapsed_seconds", "REAL", "1", "0"}}));
+    QCOMPARE(columns("outbox"), QList<QStringList>({{"seq", "INTEGER", "0", "1"},
+                                                    {"kind", "INTEGER", "1", "0"},
+                                                    {"row_id", "INTEGER", "1", "0"}}));
     QCOMPARE(columns("answers"), QList<QStringList>({{"id", "INTEGER", "0", "1"},
                                                      {"test_id", "INTEGER", "1", "0"},
                                                      {"problem_number", "INTEGER", "1", "0"},
@@ -602,7 +636,9 @@ void tst_AnswerHistory::emptyFileGetsTheSchema()
                                                      {"shown_at", "TEXT", "1", "0"},
                                                      {"checked_at", "TEXT", "1", "0"},
                                                      {"checked_ms", "INTEGER", "1", "0"},
-                                                     {"response_ms", "INTEGER", "1", "0"}}));
+                                                     {"response_ms", "INTEGER", "1", "0"},
+                                                     {"answer_uuid", "TEXT", "0", "0"},
+                                                     {"machine", "TEXT", "1", "0"}}));
     QCOMPARE(columns("fact_memory"),
              QList<QStringList>({{"child_key", "TEXT", "1", "1"},
                                  {"mode", "TEXT", "1", "2"},
@@ -624,6 +660,9 @@ void tst_AnswerHistory::emptyFileGetsTheSchema()
     QCOMPARE(
         file.rows("SELECT \"table\", \"from\", \"to\" FROM pragma_foreign_key_list('answers')"),
         QList<QStringList>({{"tests", "test_id", "id"}}));
+    QCOMPARE(
+        file.rows("SELECT \"table\", \"from\", \"to\" FROM pragma_foreign_key_list('test_ends')"),
+        QList<QStringList>({{"tests", "test_id", "id"}}));
     const auto indexColumns = [&](const char *index) {
         QStringList names;
         for (const QStringList &row : file.rows(QStringLiteral("PRAGMA index_info(%1)").arg(index)))
@@ -633,6 +672,8 @@ void tst_AnswerHistory::emptyFileGetsTheSchema()
     QCOMPARE(indexColumns("tests_by_child"), QStringList({"child_key", "started_ms"}));
     QCOMPARE(indexColumns("tests_by_child_mode"), QStringList({"child_key", "mode", "started_ms"}));
     QCOMPARE(indexColumns("answers_by_test"), QStringList({"test_id", "problem_number"}));
+    QCOMPARE(indexColumns("tests_by_uuid"), QStringList({"test_uuid"}));
+    QCOMPARE(indexColumns("answers_by_uuid"), QStringList({"answer_uuid"}));
 }
 
 void tst_AnswerHistory::reopeningKeepsRecords()
@@ -661,6 +702,149 @@ void tst_AnswerHistory::reopeningKeepsRecords()
              QList<QStringList>({{QString::number(first), "1"},
                                  {QString::number(first), "2"},
                                  {QString::number(*second), "1"}}));
+}
+
+void tst_AnswerHistory::versionOneFilesAreBroughtUpToDate()
+{
+    // A file as version 1 of the program left it: a test's end in the test's own row.
+    QVERIFY(QDir().mkpath(QFileInfo(m_path).path()));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "version1");
+        db.setDatabaseName(m_path);
+        QVERIFY(db.open());
+        for (const char *statement :
+             {"CREATE TABLE tests (id INTEGER PRIMARY KEY, child_name TEXT NOT NULL, "
+              "child_key TEXT NOT NULL, mode TEXT NOT NULL, started_at TEXT NOT NULL, "
+              "started_ms INTEGER NOT NULL, problems_planned INTEGER NOT NULL, ended_at TEXT, "
+              "ended_ms INTEGER, problems_answered INTEGER, right_count INTEGER, "
+              "wrong_count INTEGER, percentage REAL, time_taken TEXT, elapsed_seconds REAL)",
+              "CREATE TABLE answers (id INTEGER PRIMARY KEY, test_id INTEGER NOT NULL "
+              "REFERENCES tests(id), problem_number INTEGER NOT NULL, operand1 TEXT NOT NULL, "
+              "sign TEXT NOT NULL, operand2 TEXT NOT NULL, typed TEXT NOT NULL, "
+              "expected REAL NOT NULL, correct INTEGER NOT NULL, shown_at TEXT NOT NULL, "
+              "checked_at TEXT NOT NULL, checked_ms INTEGER NOT NULL, "
+              "response_ms INTEGER NOT NULL)",
+              "CREATE INDEX tests_by_child ON tests(child_key, started_ms)",
+              "CREATE INDEX tests_by_child_mode ON tests(child_key, mode, started_ms)",
+              "CREATE INDEX answers_by_test ON answers(test_id, problem_number)",
+              "INSERT INTO tests VALUES (1, 'Bexo', 'bexo', 'Addition', "
+              "'2026-12-01T09:00:00+01:00', 1796112000000, 20, '2026-12-01T09:02:05+01:00', "
+              "1796112125000, 2, 1, 1, 50.0, '2 Minute(s) and 5 Second(s).', 125.5)",
+              "INSERT INTO tests VALUES (2, 'Bexo', 'bexo', 'Division', "
+              "'2026-12-02T09:00:00+01:00', 1796198400000, 10, NULL, NULL, NULL, NULL, NULL, "
+              "NULL, NULL, NULL)",
+              "INSERT INTO answers VALUES (1, 1, 1, '7', '+', '5', '12', 12, 1, "
+              "'2026-12-01T09:00:01+01:00', '2026-12-01T09:00:03+01:00', 1796112003000, 2000)",
+              "INSERT INTO answers VALUES (2, 1, 2, '8', '+', '5', '12', 13, 0, "
+              "'2026-12-01T09:00:04+01:00', '2026-12-01T09:00:09+01:00', 1796112009000, 5000)",
+              "INSERT INTO answers VALUES (3, 2, 1, '8', '/', '4', '2', 2, 1, "
+              "'2026-12-02T09:00:01+01:00', '2026-12-02T09:00:02+01:00', 1796198402000, 1000)",
+              "PRAGMA user_version = 1"}) {
+            QSqlQuery query(db);
+            QVERIFY2(query.exec(QString::fromLatin1(statement)),
+                     qPrintable(query.lastError().text()));
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("version1");
+
+    // The progress program reads it as it is, before and after the practice program brings it
+    // up to date, and finds the same tests.
+    const auto read = [this] {
+        HistoryReader reader(m_path);
+        QStringList tests;
+        if (!reader.open())
+            return QStringList{reader.errorString()};
+        const std::optional<ChildHistory> history = reader.history(QStringLiteral("bexo"), 0);
+        if (!history)
+            return QStringList{reader.errorString()};
+        for (const TestRecord &test : history->tests) {
+            tests.append(QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9")
+                             .arg(test.id)
+                             .arg(test.mode)
+                             .arg(test.finished)
+                             .arg(test.endedAt)
+                             .arg(test.endedMs)
+                             .arg(test.right)
+                             .arg(test.wrong)
+                             .arg(test.timeTaken)
+                             .arg(test.elapsedSeconds));
+        }
+        tests.append(QString::number(history->answers.size()));
+        return tests;
+    };
+    const QStringList before = read();
+    QCOMPARE(before, QStringList({"1 Addition 1 2026-12-01T09:02:05+01:00 1796112125000 1 1 2 "
+                                  "Minute(s) and 5 Second(s). 125.5",
+                                  "2 Division 0  0 0 0  0", "3"}));
+
+    AnswerHistory history(m_path);
+    QVERIFY2(history.open(), qPrintable(history.errorString()));
+    QCOMPARE(read(), before);
+
+    FileReader file(m_path);
+    QCOMPARE(file.value("PRAGMA user_version"), QString::number(HistorySchema::version));
+    QCOMPARE(file.value("PRAGMA integrity_check"), "ok");
+    QCOMPARE(file.value("PRAGMA foreign_key_check"), "<no row>");
+    QCOMPARE(file.rows("SELECT test_id, machine, ended_at, ended_ms, problems_answered, "
+                       "right_count, wrong_count, percentage, time_taken, elapsed_seconds "
+                       "FROM test_ends"),
+             QList<QStringList>({{"1", "", "2026-12-01T09:02:05+01:00", "1796112125000", "2", "1",
+                                  "1", "50", "2 Minute(s) and 5 Second(s).", "125.5"}}));
+    // Each old test and answer got an id of its own, all different, and nothing waits to be
+    // delivered: only what is recorded with a class server goes to it.
+    QCOMPARE(file.value("SELECT count(DISTINCT test_uuid) FROM tests"), "2");
+    QCOMPARE(file.value("SELECT count(DISTINCT answer_uuid) FROM answers"), "3");
+    for (const QStringList &row :
+         file.rows("SELECT test_uuid FROM tests UNION ALL SELECT answer_uuid FROM answers"))
+        QVERIFY2(QUuid::fromString(row[0]).version() == QUuid::Random, qPrintable(row[0]));
+    QCOMPARE(file.value("SELECT count(*) FROM outbox"), "0");
+    QCOMPARE(file.rows("SELECT id, child_name, mode, started_ms, problems_planned, machine "
+                       "FROM tests ORDER BY id"),
+             QList<QStringList>({{"1", "Bexo", "Addition", "1796112000000", "20", ""},
+                                 {"2", "Bexo", "Division", "1796198400000", "10", ""}}));
+    // The old test that was never finished can still end, once.
+    QVERIFY(history.finishTest(2, {at(19, 0, 0), 1, 1, 0, 100.0, {}, 1.0}));
+    QVERIFY(!history.finishTest(1, {at(19, 0, 0), 1, 1, 0, 100.0, {}, 1.0}));
+}
+
+void tst_AnswerHistory::outboxKeepsEachRecordWithIt()
+{
+    int told = 0;
+    {
+        // Recorded before a class server was configured: never delivered.
+        AnswerHistory history(m_path);
+        history.setRecordedHandler([&told] { ++told; });
+        QVERIFY(history.open());
+        QVERIFY(history.startTest(sampleStart()));
+    }
+    QCOMPARE(told, 0);
+    AnswerHistory history(m_path);
+    history.setOutbox(true);
+    history.setRecordedHandler([&told] { ++told; });
+    QVERIFY2(history.open(), qPrintable(history.errorString()));
+    const std::optional<qint64> test = history.startTest(sampleStart());
+    QVERIFY(test);
+    QVERIFY(history.recordAnswer(*test, sampleAnswer(1)));
+    QVERIFY(history.recordAnswer(*test, sampleAnswer(2)));
+    QVERIFY(history.finishTest(*test, {at(19, 0, 0), 2, 2, 0, 100.0, {}, 1.0}));
+    // What was not recorded does not wait either.
+    QVERIFY(!history.finishTest(*test, {at(19, 0, 0), 2, 2, 0, 100.0, {}, 1.0}));
+    QVERIFY(!history.recordAnswer(*test + 7, sampleAnswer(3)));
+    QCOMPARE(told, 4);
+
+    FileReader file(m_path);
+    const QString t = QString::number(*test);
+    QCOMPARE(file.rows("SELECT kind, row_id FROM outbox ORDER BY seq"),
+             QList<QStringList>({{"0", t},
+                                 {"1", file.value("SELECT min(id) FROM answers")},
+                                 {"1", file.value("SELECT max(id) FROM answers")},
+                                 {"2", t}}));
+    // Another copy of the program without a class server adds nothing to it.
+    AnswerHistory home(m_path);
+    QVERIFY(home.open());
+    QVERIFY(home.startTest(sampleStart()));
+    QCOMPARE(file.value("SELECT count(*) FROM outbox"), "4");
 }
 
 void tst_AnswerHistory::factMemoriesFollowTheAnswers()
@@ -735,18 +919,8 @@ void tst_AnswerHistory::olderFileIsCarriedForward()
         QCOMPARE(kept.size(), 3);
     }
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "downgrade");
-        db.setDatabaseName(m_path);
-        QVERIFY(db.open());
-        for (const char *statement :
-             {"DROP TABLE fact_memory", "ALTER TABLE tests DROP COLUMN review_plan",
-              "PRAGMA user_version = 1"}) {
-            QSqlQuery query(db);
-            QVERIFY2(query.exec(statement), qPrintable(query.lastError().text()));
-        }
-        db.close();
-        db = QSqlDatabase();
-        QSqlDatabase::removeDatabase("downgrade");
+        HistoryFixture fixture(m_path);
+        QVERIFY(fixture.downgradeToVersion1());
     }
 
     AnswerHistory history(m_path);
@@ -973,7 +1147,7 @@ void tst_AnswerHistory::recordsNeedAnOpenUnfinishedTest()
 
     FileReader file(m_path);
     QCOMPARE(file.value("SELECT count(*) FROM answers"), "0");
-    QCOMPARE(file.rows("SELECT problems_answered, right_count FROM tests"),
+    QCOMPARE(file.rows("SELECT problems_answered, right_count FROM test_ends"),
              QList<QStringList>({{"20", "20"}}));
 }
 
@@ -997,8 +1171,8 @@ void tst_AnswerHistory::recordsNeedTheirTimes()
     QVERIFY(!history.finishTest(*test, {QDateTime(), 0, 0, 0, 0.0, {}, 0.0}));
 
     FileReader file(m_path);
-    QCOMPARE(file.rows("SELECT id, ended_at FROM tests"),
-             QList<QStringList>({{QString::number(*test), "NULL"}}));
+    QCOMPARE(file.rows("SELECT id FROM tests"), QList<QStringList>({{QString::number(*test)}}));
+    QCOMPARE(file.value("SELECT count(*) FROM test_ends"), "0");
     QCOMPARE(file.value("SELECT count(*) FROM answers"), "0");
 }
 
@@ -1071,7 +1245,7 @@ void tst_AnswerHistory::twoCopiesLoseNothing()
     QCOMPARE(file.rows("SELECT count(*), count(DISTINCT problem_number), min(problem_number), "
                        "max(problem_number) FROM answers GROUP BY test_id"),
              QList<QStringList>({{"250", "250", "1", "250"}, {"250", "250", "1", "250"}}));
-    QCOMPARE(file.value("SELECT count(*) FROM tests WHERE problems_answered = 250"), "2");
+    QCOMPARE(file.value("SELECT count(*) FROM test_ends WHERE problems_answered = 250"), "2");
 }
 
 void tst_AnswerHistory::killLosesNothingCommitted()
@@ -1110,10 +1284,11 @@ void tst_AnswerHistory::killLosesNothingCommitted()
         QVERIFY2(
             stored >= committed && stored <= committed + 1,
             qPrintable(context + QStringLiteral(" stored %1 of %2").arg(stored).arg(committed)));
-        QCOMPARE(file.value(QStringLiteral("SELECT count(*) FROM tests WHERE id = %1 AND ended_at "
-                                           "IS NULL")
-                                .arg(test)),
-                 "1");
+        QCOMPARE(
+            file.value(QStringLiteral("SELECT count(*) FROM tests WHERE id = %1 AND NOT EXISTS "
+                                      "(SELECT 1 FROM test_ends WHERE test_id = tests.id)")
+                           .arg(test)),
+            "1");
     }
 }
 

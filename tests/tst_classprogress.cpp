@@ -329,10 +329,11 @@ void TestClassProgress::passwordFile()
 
 void TestClassProgress::connectOptions()
 {
-    QCOMPARE(ClassServerLogin::connectOptions(QString()),
+    QCOMPARE(ClassServerLogin::connectOptions(QStringLiteral("ZizodAvedProgress"), QString()),
              QStringLiteral("connect_timeout=10;application_name='ZizodAvedProgress'"));
     // A path with blanks and quotes stays one value.
-    QCOMPARE(ClassServerLogin::connectOptions(QStringLiteral("/etc/my ca/it's.crt")),
+    QCOMPARE(ClassServerLogin::connectOptions(QStringLiteral("ZizodAvedProgress"),
+                                              QStringLiteral("/etc/my ca/it's.crt")),
              QStringLiteral("connect_timeout=10;application_name='ZizodAvedProgress';"
                             "sslmode=verify-full;sslrootcert='/etc/my ca/it\\'s.crt'"));
 }

@@ -143,10 +143,12 @@ void tst_HistoryReader::impossibleValuesAreLeftOut_data()
     // Robin's sample: 3 tests, 6 answers. The wrong answer "13" is in the test of day(2), which
     // has 3 answers; the unfinished test of day(1) has 2.
     const QString wrongAnswer = QStringLiteral("UPDATE answers SET %1 WHERE typed = '13'");
-    const QString day2Test = QStringLiteral("UPDATE tests SET %1 WHERE started_ms = ") +
-                             QString::number(SampleHistory::day(2));
     const QString day1Test = QStringLiteral("UPDATE tests SET %1 WHERE started_ms = ") +
                              QString::number(SampleHistory::day(1));
+    // A test's end is a row of its own.
+    const QString day2End = QStringLiteral("UPDATE test_ends SET %1 WHERE test_id = (SELECT id "
+                                           "FROM tests WHERE started_ms = %2)")
+                                .arg(QStringLiteral("%1"), QString::number(SampleHistory::day(2)));
     QTest::newRow("negative response time")
         << wrongAnswer.arg("response_ms = -9223372036854775807") << 0 << 1;
     QTest::newRow("huge response time")
@@ -160,10 +162,10 @@ void tst_HistoryReader::impossibleValuesAreLeftOut_data()
     QTest::newRow("checked before 1970") << wrongAnswer.arg("checked_ms = -5") << 0 << 1;
     // A test left out takes its answers with it.
     QTest::newRow("right count beyond 32 bits")
-        << day2Test.arg("right_count = 4294967298") << 1 << 3;
-    QTest::newRow("percentage as a text") << day2Test.arg("percentage = 'lots'") << 1 << 3;
+        << day2End.arg("right_count = 4294967298") << 1 << 3;
+    QTest::newRow("percentage as a text") << day2End.arg("percentage = 'lots'") << 1 << 3;
     QTest::newRow("ended in the year 300000")
-        << day2Test.arg("ended_ms = 9400000000000000") << 1 << 3;
+        << day2End.arg("ended_ms = 9400000000000000") << 1 << 3;
     QTest::newRow("planned count beyond 16 bits")
         << day1Test.arg("problems_planned = 40000") << 1 << 2;
     QTest::newRow("started at the end of time")
@@ -229,8 +231,10 @@ void tst_HistoryReader::unreadable_data()
                                 << "No answers recorded yet.";
     QTest::newRow("not a database")
         << "text" << int(HistoryReader::State::Failed) << "cannot be read: file is not a database";
-    QTest::newRow("newer version") << "newer" << int(HistoryReader::State::Failed)
-                                   << "newer version of Bexo's Math (history version 3";
+    QTest::newRow("newer version")
+        << "newer" << int(HistoryReader::State::Failed)
+        << QStringLiteral("newer version of Bexo's Math (history version %1")
+               .arg(HistorySchema::version + 1);
     QTest::newRow("a folder") << "folder" << int(HistoryReader::State::Failed)
                               << "cannot be read: it is a folder";
 }
@@ -312,12 +316,15 @@ void tst_HistoryReader::queriesRunOnIndexes()
     const QString text = plan.join(QLatin1Char('\n'));
     QVERIFY2(!plan.isEmpty(), "no plan");
     for (const QString &step : plan) {
-        // Every visit to a table goes through an index; nothing is sorted in a temporary tree.
+        // Every visit to a table goes through an index (a test's end through its test's id);
+        // nothing is sorted in a temporary tree.
         if (step.startsWith(QLatin1String("SCAN ")))
             QVERIFY2(step == QLatin1String("SCAN keys"), qPrintable(text));
         if (step.contains(QLatin1String(" tests")) || step.contains(QLatin1String(" answers")) ||
             step.startsWith(QLatin1String("SEARCH ")))
-            QVERIFY2(step.contains(QLatin1String("INDEX")), qPrintable(text));
+            QVERIFY2(step.contains(QLatin1String("INDEX")) ||
+                         step.contains(QLatin1String("INTEGER PRIMARY KEY")),
+                     qPrintable(text));
         QVERIFY2(!step.contains(QLatin1String("TEMP B-TREE")), qPrintable(text));
     }
     for (const QString &index : indexes)
@@ -372,9 +379,7 @@ void tst_HistoryReader::testsFollowingThePlanAreMarked()
     // A file the practice program has not brought up to date yet reads as it is, without marks.
     {
         HistoryFixture fixture(path);
-        QVERIFY(fixture.exec(QStringLiteral("DROP TABLE fact_memory")));
-        QVERIFY(fixture.exec(QStringLiteral("ALTER TABLE tests DROP COLUMN review_plan")));
-        QVERIFY(fixture.exec(QStringLiteral("PRAGMA user_version = 1")));
+        QVERIFY(fixture.downgradeToVersion1());
     }
     HistoryReader reader(path);
     QVERIFY2(reader.open(), qPrintable(reader.errorString()));

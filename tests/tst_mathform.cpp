@@ -2,6 +2,7 @@
 #include "support/WidgetHelpers.h"
 
 #include "about/frmAbout.h"
+#include "history/HistorySchema.h"
 #include "practice/MathForm.h"
 #include "settings/Options.h"
 
@@ -984,7 +985,8 @@ void tst_MathForm::historyOfATest()
     const QString path = m_world->history.filePath();
     QCOMPARE(historyRows(path, "SELECT child_name, child_key, mode, started_at, problems_planned, "
                                "ended_at, problems_answered, right_count, wrong_count, "
-                               "percentage, time_taken, elapsed_seconds FROM tests"),
+                               "percentage, time_taken, elapsed_seconds FROM tests "
+                               "JOIN test_ends ON test_id = id"),
              (QList<QStringList>{{"Ann", "ann", "Multiplication", "2026-12-12T10:00:00+01:00", "2",
                                   "2026-12-12T10:00:06+01:00", "2", "1", "1", "50", "6 Second(s).",
                                   "6.25"}}));

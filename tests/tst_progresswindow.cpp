@@ -686,9 +686,9 @@ void tst_ProgressWindow::impossibleValuesAreNoted()
     QCOMPARE(f.child<QLabel>(QStringLiteral("leftOutNote"))->text(),
              QStringLiteral("Left out: 0 test(s) and 1 answer(s) with impossible values (a "
                             "damaged or hand-edited history)."));
-    QVERIFY(damage.exec(
-        QStringLiteral("UPDATE tests SET right_count = 4294967298 WHERE started_ms = %1")
-            .arg(SampleHistory::day(40))));
+    QVERIFY(damage.exec(QStringLiteral("UPDATE test_ends SET right_count = 4294967298 WHERE "
+                                       "test_id = (SELECT id FROM tests WHERE started_ms = %1)")
+                            .arg(SampleHistory::day(40))));
     f.open();
     const auto *note = f.child<QLabel>(QStringLiteral("leftOutNote"));
     QVERIFY(!note->isHidden());

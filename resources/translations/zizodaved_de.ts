@@ -53,6 +53,53 @@
     </message>
 </context>
 <context>
+    <name>ClassCourier</name>
+    <message>
+        <source>The class server settings in %1 do not work: %2. Answers are kept on this computer and sent once they work.</source>
+        <translation>Die Einstellungen des Klassenservers in %1 funktionieren nicht: %2. Die Antworten bleiben auf diesem Computer und werden gesendet, sobald sie funktionieren.</translation>
+    </message>
+</context>
+<context>
+    <name>ClassServerConfig</name>
+    <message>
+        <source>The class server settings in %1 cannot be used: %2. Answers are kept on this computer.</source>
+        <translation>Die Einstellungen des Klassenservers in %1 können nicht benutzt werden: %2. Die Antworten bleiben auf diesem Computer.</translation>
+    </message>
+    <message>
+        <source>the file cannot be read (%1)</source>
+        <translation>die Datei kann nicht gelesen werden (%1)</translation>
+    </message>
+    <message>
+        <source>it is not a settings file</source>
+        <translation>sie ist keine Einstellungsdatei</translation>
+    </message>
+    <message>
+        <source>[ClassServer] lacks %1</source>
+        <extracomment>[ClassServer] and the names of the missing keys are written as in the settings file.</extracomment>
+        <translation>in [ClassServer] fehlt %1</translation>
+    </message>
+    <message>
+        <source>the port %1 is not a port number</source>
+        <translation>der Port %1 ist keine Portnummer</translation>
+    </message>
+    <message>
+        <source>the certificate authority&apos;s path holds a semicolon</source>
+        <translation>der Pfad der Zertifizierungsstelle enthält ein Semikolon</translation>
+    </message>
+    <message>
+        <source>the certificate authority %1 cannot be read</source>
+        <translation>die Zertifizierungsstelle %1 kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>the password file %1 cannot be read (%2)</source>
+        <translation>die Passwortdatei %1 kann nicht gelesen werden (%2)</translation>
+    </message>
+    <message>
+        <source>the password file %1 holds no password</source>
+        <translation>die Passwortdatei %1 enthält kein Passwort</translation>
+    </message>
+</context>
+<context>
     <name>MathForm</name>
     <message>
         <source>The problem to answer and its number in the test</source>

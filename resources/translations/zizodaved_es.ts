@@ -53,6 +53,53 @@
     </message>
 </context>
 <context>
+    <name>ClassCourier</name>
+    <message>
+        <source>The class server settings in %1 do not work: %2. Answers are kept on this computer and sent once they work.</source>
+        <translation>Los ajustes del servidor de la clase en %1 no funcionan: %2. Las respuestas se guardan en este ordenador y se envían en cuanto funcionen.</translation>
+    </message>
+</context>
+<context>
+    <name>ClassServerConfig</name>
+    <message>
+        <source>The class server settings in %1 cannot be used: %2. Answers are kept on this computer.</source>
+        <translation>No se pueden usar los ajustes del servidor de la clase en %1: %2. Las respuestas se guardan en este ordenador.</translation>
+    </message>
+    <message>
+        <source>the file cannot be read (%1)</source>
+        <translation>no se puede leer el archivo (%1)</translation>
+    </message>
+    <message>
+        <source>it is not a settings file</source>
+        <translation>no es un archivo de ajustes</translation>
+    </message>
+    <message>
+        <source>[ClassServer] lacks %1</source>
+        <extracomment>[ClassServer] and the names of the missing keys are written as in the settings file.</extracomment>
+        <translation>a [ClassServer] le falta %1</translation>
+    </message>
+    <message>
+        <source>the port %1 is not a port number</source>
+        <translation>el puerto %1 no es un número de puerto</translation>
+    </message>
+    <message>
+        <source>the certificate authority&apos;s path holds a semicolon</source>
+        <translation>la ruta de la autoridad de certificación contiene un punto y coma</translation>
+    </message>
+    <message>
+        <source>the certificate authority %1 cannot be read</source>
+        <translation>no se puede leer la autoridad de certificación %1</translation>
+    </message>
+    <message>
+        <source>the password file %1 cannot be read (%2)</source>
+        <translation>no se puede leer el archivo de contraseña %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the password file %1 holds no password</source>
+        <translation>el archivo de contraseña %1 no contiene ninguna contraseña</translation>
+    </message>
+</context>
+<context>
     <name>MathForm</name>
     <message>
         <source>The problem to answer and its number in the test</source>

@@ -53,6 +53,53 @@
     </message>
 </context>
 <context>
+    <name>ClassCourier</name>
+    <message>
+        <source>The class server settings in %1 do not work: %2. Answers are kept on this computer and sent once they work.</source>
+        <translation>Les réglages du serveur de la classe dans %1 ne fonctionnent pas&#xa0;: %2. Les réponses sont gardées sur cet ordinateur et envoyées dès qu&apos;ils fonctionnent.</translation>
+    </message>
+</context>
+<context>
+    <name>ClassServerConfig</name>
+    <message>
+        <source>The class server settings in %1 cannot be used: %2. Answers are kept on this computer.</source>
+        <translation>Les réglages du serveur de la classe dans %1 ne peuvent pas être utilisés&#xa0;: %2. Les réponses sont gardées sur cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>the file cannot be read (%1)</source>
+        <translation>le fichier ne peut pas être lu (%1)</translation>
+    </message>
+    <message>
+        <source>it is not a settings file</source>
+        <translation>ce n&apos;est pas un fichier de réglages</translation>
+    </message>
+    <message>
+        <source>[ClassServer] lacks %1</source>
+        <extracomment>[ClassServer] and the names of the missing keys are written as in the settings file.</extracomment>
+        <translation>il manque %1 dans [ClassServer]</translation>
+    </message>
+    <message>
+        <source>the port %1 is not a port number</source>
+        <translation>le port %1 n&apos;est pas un numéro de port</translation>
+    </message>
+    <message>
+        <source>the certificate authority&apos;s path holds a semicolon</source>
+        <translation>le chemin de l&apos;autorité de certification contient un point-virgule</translation>
+    </message>
+    <message>
+        <source>the certificate authority %1 cannot be read</source>
+        <translation>l&apos;autorité de certification %1 ne peut pas être lue</translation>
+    </message>
+    <message>
+        <source>the password file %1 cannot be read (%2)</source>
+        <translation>le fichier de mot de passe %1 ne peut pas être lu (%2)</translation>
+    </message>
+    <message>
+        <source>the password file %1 holds no password</source>
+        <translation>le fichier de mot de passe %1 ne contient aucun mot de passe</translation>
+    </message>
+</context>
+<context>
     <name>MathForm</name>
     <message>
         <source>The problem to answer and its number in the test</source>

@@ -91,23 +91,7 @@ answers_before=0
 e2e_note "killing the program $rounds times while it answers"
 for ((round = 1; round <= rounds; round++)); do
     e2e_start_with_name "$name" "$box_title" "$main_title"
-    main=$E2E_WINDOW
-    # Tab from Check It! to the answer box, then answers as fast as the keys go (every problem
-    # is 0 + 0); the kill comes at a random moment while they are being judged and logged.
-    e2e_focus "$main"
-    keys_to_press=(Tab)
-    for ((i = 0; i < 150; i++)); do keys_to_press+=(0 Return); done
-    xdotool key --delay 1 "${keys_to_press[@]}" &
-    typist=$!
-    sleep "$(random_delay 600)"
-    kill -KILL "$E2E_APP_PID"
-    wait "$E2E_APP_PID" 2>/dev/null || true
-    E2E_APP_PID=""
-    kill "$typist" 2>/dev/null || true
-    wait "$typist" 2>/dev/null || true
-    # A typist stopped between a key's press and its release leaves the key down for the X
-    # server, which would swallow the next press of it.
-    xdotool keyup 0 Return Tab
+    e2e_kill_while_answering "$E2E_WINDOW" 600
     check_log
     answers=$(grep -c '^[0-9]*\.  ' "$E2E_LOG" || true)
     ((answers > answers_before)) && killed_at_answers=$((killed_at_answers + 1))

@@ -389,6 +389,29 @@ e2e_setting()
         }' "$E2E_INI"
 }
 
+# e2e_kill_while_answering WINDOW MAX-MS: in the practice window, Tab from Check It! to the
+# answer box, then answers as fast as the keys go (every problem is 0 + 0, or whatever it is: the
+# answer is 0), and kills the program with SIGKILL at a random moment 0 to MAX-MS (at most 999)
+# milliseconds on, while they are being judged, logged and recorded.
+e2e_kill_while_answering()
+{
+    local window=$1 max=$2 i typist
+    e2e_focus "$window"
+    local keys_to_press=(Tab)
+    for ((i = 0; i < 150; i++)); do keys_to_press+=(0 Return); done
+    xdotool key --delay 1 "${keys_to_press[@]}" &
+    typist=$!
+    sleep "$(printf '0.%03d' $((RANDOM % (max + 1))))"
+    kill -KILL "$E2E_APP_PID"
+    wait "$E2E_APP_PID" 2>/dev/null || true
+    E2E_APP_PID=""
+    kill "$typist" 2>/dev/null || true
+    wait "$typist" 2>/dev/null || true
+    # A typist stopped between a key's press and its release leaves the key down for the X
+    # server, which would swallow the next press of it.
+    xdotool keyup 0 Return Tab
+}
+
 # e2e_start_with_name NAME PROMPT-TITLE PRACTICE-TITLE: starts the program, answers the name
 # prompt that comes before the practice window, and waits for the practice window, which is then
 # E2E_WINDOW.

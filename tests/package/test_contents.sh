@@ -45,6 +45,8 @@ done
 # Plugins the binaries load by name, which dpkg-shlibdeps cannot see: the answer history needs Qt
 # SQL's SQLite driver.
 [[ $depends =~ (^|, )libqt6sql6-sqlite(,|$) ]] || fail "Depends lacks libqt6sql6-sqlite: $depends"
+# And its PostgreSQL driver, which delivers the history to a class server.
+[[ $depends =~ (^|, )libqt6sql6-psql(,|$) ]] || fail "Depends lacks libqt6sql6-psql: $depends"
 # The voice that reads the problems aloud is recommended: without it practice goes on silent.
 recommends=$(field Recommends)
 for voice in qt6-speech-speechd-plugin speech-dispatcher speech-dispatcher-espeak-ng; do

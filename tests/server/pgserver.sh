@@ -6,6 +6,8 @@
 #
 #   bash tests/server/pgserver.sh start STATE-FILE   start one and describe it in STATE-FILE
 #   bash tests/server/pgserver.sh stop STATE-FILE    stop it and remove its folder
+#   bash tests/server/pgserver.sh pause STATE-FILE   stop it, keeping its data (a server away)
+#   bash tests/server/pgserver.sh resume STATE-FILE  start it again on the same port
 #
 # STATE-FILE holds shell assignments the tests read: ZIZOD_PG_HOST (the socket's folder),
 # ZIZOD_PG_PORT, ZIZOD_PG_SUPERUSER (who may do anything, without a password, over the socket
@@ -17,7 +19,7 @@
 set -euo pipefail
 
 usage() {
-    echo "usage: bash tests/server/pgserver.sh start|stop STATE-FILE" >&2
+    echo "usage: bash tests/server/pgserver.sh start|stop|pause|resume STATE-FILE" >&2
     exit 2
 }
 [[ $# -eq 2 ]] || usage
@@ -59,6 +61,17 @@ stop() {
 case $action in
 stop)
     stop
+    exit 0
+    ;;
+pause | resume)
+    # shellcheck disable=SC1090
+    source "$state"
+    if [[ $action == pause ]]; then
+        as_owner "$bin/pg_ctl" -D "$ZIZOD_PG_DIR/data" -m fast -w -t 60 stop >/dev/null
+    else
+        as_owner "$bin/pg_ctl" -D "$ZIZOD_PG_DIR/data" -l "$ZIZOD_PG_DIR/server.log" -w -t 60 \
+            start >/dev/null
+    fi
     exit 0
     ;;
 start) ;;

@@ -10,6 +10,7 @@
 #include <QDateTime>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QUuid>
 #include <QVariant>
 
 namespace {
@@ -34,11 +35,6 @@ QString text(const QString &value)
     return value.isNull() ? QStringLiteral("") : value;
 }
 
-QVariant nullable(bool present, const QVariant &value)
-{
-    return present ? value : QVariant();
-}
-
 } // namespace
 
 HistoryFixture::HistoryFixture(const QString &path)
@@ -61,6 +57,7 @@ HistoryFixture::HistoryFixture(const QString &path)
 HistoryFixture::~HistoryFixture()
 {
     m_insertTest.reset();
+    m_insertEnd.reset();
     m_insertAnswer.reset();
     {
         QSqlDatabase database = QSqlDatabase::database(m_connection, false);
@@ -98,11 +95,13 @@ qint64 HistoryFixture::addTest(const Test &test)
         m_insertTest = std::make_unique<QSqlQuery>(database());
         m_insertTest->prepare(
             QStringLiteral("INSERT INTO tests (child_name, child_key, mode, started_at, "
-                           "started_ms, problems_planned,"
-                           " ended_at, ended_ms, problems_answered, right_count, wrong_count, "
-                           "percentage, time_taken,"
-                           " elapsed_seconds, review_plan)"
-                           " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+                           "started_ms, problems_planned, review_plan, test_uuid, machine)"
+                           " VALUES (?, ?, ?, ?, ?, ?, ?, ?, '')"));
+        m_insertEnd = std::make_unique<QSqlQuery>(database());
+        m_insertEnd->prepare(
+            QStringLiteral("INSERT INTO test_ends (test_id, machine, ended_at, ended_ms, "
+                           "problems_answered, right_count, wrong_count, percentage, time_taken,"
+                           " elapsed_seconds) VALUES (?, '', ?, ?, ?, ?, ?, ?, ?, ?)"));
     }
     QSqlQuery &query = *m_insertTest;
     query.addBindValue(text(ChildKey::displayName(test.childName)));
@@ -111,19 +110,26 @@ qint64 HistoryFixture::addTest(const Test &test)
     query.addBindValue(isoText(test.startedMs));
     query.addBindValue(test.startedMs);
     query.addBindValue(test.problemsPlanned);
-    const bool done = test.finished;
-    query.addBindValue(nullable(done, isoText(test.endedMs)));
-    query.addBindValue(nullable(done, test.endedMs));
-    query.addBindValue(nullable(done, test.problemsAnswered));
-    query.addBindValue(nullable(done, test.right));
-    query.addBindValue(nullable(done, test.wrong));
-    query.addBindValue(nullable(done, test.percentage));
-    query.addBindValue(nullable(done, text(test.timeTaken)));
-    query.addBindValue(nullable(done, test.elapsedSeconds));
     query.addBindValue(test.reviewPlan ? 1 : 0);
+    query.addBindValue(QUuid::createUuid().toString(QUuid::WithoutBraces));
     if (!run(query, "adding a test"))
         return -1;
-    return query.lastInsertId().toLongLong();
+    const qint64 id = query.lastInsertId().toLongLong();
+    if (!test.finished)
+        return id;
+    QSqlQuery &end = *m_insertEnd;
+    end.addBindValue(id);
+    end.addBindValue(isoText(test.endedMs));
+    end.addBindValue(test.endedMs);
+    end.addBindValue(test.problemsAnswered);
+    end.addBindValue(test.right);
+    end.addBindValue(test.wrong);
+    end.addBindValue(test.percentage);
+    end.addBindValue(text(test.timeTaken));
+    end.addBindValue(test.elapsedSeconds);
+    if (!run(end, "adding a test's end"))
+        return -1;
+    return id;
 }
 
 qint64 HistoryFixture::addAnswer(qint64 testId, const Answer &answer)
@@ -133,8 +139,8 @@ qint64 HistoryFixture::addAnswer(qint64 testId, const Answer &answer)
         m_insertAnswer->prepare(
             QStringLiteral("INSERT INTO answers (test_id, problem_number, operand1, sign, "
                            "operand2, typed, expected,"
-                           " correct, shown_at, checked_at, checked_ms, response_ms)"
-                           " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+                           " correct, shown_at, checked_at, checked_ms, response_ms, answer_uuid,"
+                           " machine) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '')"));
     }
     QSqlQuery &query = *m_insertAnswer;
     query.addBindValue(testId);
@@ -149,6 +155,7 @@ qint64 HistoryFixture::addAnswer(qint64 testId, const Answer &answer)
     query.addBindValue(isoText(answer.checkedMs));
     query.addBindValue(answer.checkedMs);
     query.addBindValue(answer.responseMs);
+    query.addBindValue(QUuid::createUuid().toString(QUuid::WithoutBraces));
     if (!run(query, "adding an answer"))
         return -1;
     return query.lastInsertId().toLongLong();
@@ -189,6 +196,40 @@ bool HistoryFixture::rememberFacts()
 {
     QSqlDatabase db = database();
     return db.transaction() && FactMemoryTable::rebuild(db) && db.commit();
+}
+
+bool HistoryFixture::downgradeToVersion1()
+{
+    static const char *const statements[] = {
+        "ALTER TABLE tests ADD COLUMN ended_at TEXT",
+        "ALTER TABLE tests ADD COLUMN ended_ms INTEGER",
+        "ALTER TABLE tests ADD COLUMN problems_answered INTEGER",
+        "ALTER TABLE tests ADD COLUMN right_count INTEGER",
+        "ALTER TABLE tests ADD COLUMN wrong_count INTEGER",
+        "ALTER TABLE tests ADD COLUMN percentage REAL",
+        "ALTER TABLE tests ADD COLUMN time_taken TEXT",
+        "ALTER TABLE tests ADD COLUMN elapsed_seconds REAL",
+        "UPDATE tests SET (ended_at, ended_ms, problems_answered, right_count, wrong_count, "
+        "percentage, time_taken, elapsed_seconds) = (SELECT ended_at, ended_ms, "
+        "problems_answered, right_count, wrong_count, percentage, time_taken, elapsed_seconds "
+        "FROM test_ends WHERE test_id = tests.id)",
+        "DROP TABLE test_ends",
+        "DROP TABLE outbox",
+        "DROP INDEX tests_by_uuid",
+        "DROP INDEX answers_by_uuid",
+        "ALTER TABLE tests DROP COLUMN test_uuid",
+        "ALTER TABLE tests DROP COLUMN machine",
+        "ALTER TABLE answers DROP COLUMN answer_uuid",
+        "ALTER TABLE answers DROP COLUMN machine",
+        "DROP TABLE fact_memory",
+        "ALTER TABLE tests DROP COLUMN review_plan",
+        "PRAGMA user_version = 1",
+    };
+    for (const char *statement : statements) {
+        if (!exec(QString::fromLatin1(statement)))
+            return false;
+    }
+    return true;
 }
 
 bool HistoryFixture::exec(const QString &sql)

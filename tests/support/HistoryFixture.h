@@ -14,7 +14,7 @@ class QSqlQuery;
 class HistoryFixture
 {
 public:
-    // One test as the writer records it; a test with finished false keeps its end columns NULL.
+    // One test as the writer records it; a test with finished false has no end.
     struct Test
     {
         QString childName;
@@ -74,6 +74,9 @@ public:
     // as the writer would have kept it answer by answer; once all the answers are in.
     bool rememberFacts();
     bool exec(const QString &sql);
+    // Takes the file back to what version 1 of the program wrote: each test's end in its own
+    // row, no ids, no machine, no outbox, no review plan and no facts' memory.
+    bool downgradeToVersion1();
 
     QSqlDatabase database() const;
     QString path() const { return m_path; }
@@ -81,7 +84,8 @@ public:
 private:
     QString m_connection;
     QString m_path;
-    // Prepared once: a generated history of a million answers is mostly these two statements.
+    // Prepared once: a generated history of a million answers is mostly these statements.
     std::unique_ptr<QSqlQuery> m_insertTest;
+    std::unique_ptr<QSqlQuery> m_insertEnd;
     std::unique_ptr<QSqlQuery> m_insertAnswer;
 };

@@ -13,6 +13,17 @@ PgTestServer::PgTestServer()
                                  "starts the private server first");
         return;
     }
+    read(stateFile);
+}
+
+PgTestServer::PgTestServer(const QString &stateFile)
+{
+    read(stateFile);
+}
+
+void PgTestServer::read(const QString &stateFile)
+{
+    m_stateFile = stateFile;
     QFile file(stateFile);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
         m_error = QStringLiteral("%1 cannot be read: %2").arg(stateFile, file.errorString());
@@ -38,6 +49,42 @@ PgTestServer::PgTestServer()
     }
     if (m_host.isEmpty() || m_port == 0)
         m_error = QStringLiteral("%1 does not describe a server").arg(stateFile);
+}
+
+namespace {
+
+bool pgserver(const QString &action, const QString &stateFile, QString *output)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(QStringLiteral("bash"),
+                  {QStringLiteral(ZIZOD_PGSERVER_SCRIPT), action, stateFile});
+    process.waitForFinished(120'000);
+    if (output)
+        *output = QString::fromUtf8(process.readAll());
+    return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
+} // namespace
+
+bool PgTestServer::startOwn(const QString &stateFile, QString *output)
+{
+    return pgserver(QStringLiteral("start"), stateFile, output);
+}
+
+bool PgTestServer::stopOwn(const QString &stateFile)
+{
+    return pgserver(QStringLiteral("stop"), stateFile, nullptr);
+}
+
+bool PgTestServer::pause() const
+{
+    return pgserver(QStringLiteral("pause"), m_stateFile, nullptr);
+}
+
+bool PgTestServer::resume() const
+{
+    return pgserver(QStringLiteral("resume"), m_stateFile, nullptr);
 }
 
 QString PgTestServer::serverCertificateFile() const

@@ -11,8 +11,18 @@
 class PgTestServer
 {
 public:
-    // Reads the server's description; isValid() says whether there was one to read.
+    // Reads the description of the test run's server; isValid() says whether there was one.
     PgTestServer();
+    // Reads the description of a server in stateFile.
+    explicit PgTestServer(const QString &stateFile);
+
+    // Starts a server of the caller's own, described in stateFile, and stops it (removing its
+    // data) or pauses it (keeping its data, as a server that is away) and resumes it. Each is
+    // true when pgserver.sh succeeded; output gets what it said.
+    static bool startOwn(const QString &stateFile, QString *output = nullptr);
+    static bool stopOwn(const QString &stateFile);
+    bool pause() const;
+    bool resume() const;
 
     bool isValid() const { return !m_host.isEmpty(); }
     // Why there is no server, for the test's failure message.
@@ -37,6 +47,9 @@ public:
                                const QString &password) const;
 
 private:
+    void read(const QString &stateFile);
+
+    QString m_stateFile;
     QString m_binFolder;
     QString m_host;
     int m_port = 0;

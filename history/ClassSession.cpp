@@ -20,11 +20,14 @@ ClassSession::ClassSession(QObject *parent) : QObject(parent)
 
 ClassSession::~ClassSession()
 {
-    // The connection is closed on the thread that opened it.
-    QMetaObject::invokeMethod(m_worker, [this] {
-        delete m_reader;
-        m_reader = nullptr;
-    });
+    // The connection is closed on the thread that opened it, after the request running there.
+    QMetaObject::invokeMethod(
+        m_worker,
+        [this] {
+            delete m_reader;
+            m_reader = nullptr;
+        },
+        Qt::BlockingQueuedConnection);
     m_thread.quit();
     m_thread.wait();
 }

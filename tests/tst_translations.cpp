@@ -574,7 +574,7 @@ void tst_Translations::classWindow()
     ScriptedSaveDialog saveDialog;
     ScriptedPrintDialog printDialog;
     const QString settingsPath = folder.filePath(QStringLiteral("ZizodAvedProgress.ini"));
-    ProgressPlatform platform{dialogs, clock, saveDialog, printDialog, settingsPath};
+    ProgressPlatform platform{dialogs, clock, saveDialog, printDialog, settingsPath, QString()};
     ClassWindow window(platform);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));

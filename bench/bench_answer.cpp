@@ -1,9 +1,11 @@
-// Enter to the next problem in the real practice window: the answer judged, counted, logged and
-// (with the history) recorded, and the next problem posed, with and without the answer history,
-// and with the history and the problems read aloud. The difference of the medians is what
-// recording, and reading aloud, cost the child at each Enter. With a class server configured
-// each record also waits in the outbox, and the courier works on its own thread against a server
-// that refuses or never answers: the time must not change.
+// Enter to the next problem in the real practice window, as the child waits for it: the right
+// answer typed, Enter pressed, the answer judged, counted, logged and (with the history)
+// recorded, the next problem posed, and the frame that shows it drawn. With and without the
+// answer history, and with the history and the problems read aloud. The difference of the medians
+// is what recording, and reading aloud, cost the child at each Enter; the CPU column is the main
+// thread's alone, the one that draws the window. With a class server configured each record also
+// waits in the outbox, and the courier works on its own thread against a server that refuses or
+// never answers: the time must not change.
 //
 // Reading aloud goes through the real speaker to a private speech server speaking into a private
 // sound server's null sink, both started here; each Enter cuts off the sentence before.
@@ -26,6 +28,7 @@
 #include "platform/SystemRandom.h"
 #include "platform/UrlOpener.h"
 #include "practice/MathForm.h"
+#include "practice/Scoring.h"
 #include "settings/ChildPreferences.h"
 #include "settings/SettingsStore.h"
 #include "sound/SoundEffects.h"
@@ -35,11 +38,15 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+
+#include <memory>
 
 #include <benchmark/benchmark.h>
 
@@ -58,6 +65,22 @@ public:
     QString input(const QString &, const QString &, const QString &) override
     {
         return QStringLiteral("Bench");
+    }
+};
+
+// Notes when a widget is next drawn.
+class DrawnMark : public QObject
+{
+public:
+    explicit DrawnMark(QWidget *widget) { widget->installEventFilter(this); }
+    bool drawn = false;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            drawn = true;
+        return false;
     }
 };
 
@@ -92,6 +115,8 @@ struct SpeechServers
 {
     PulseNullSink sink;
     PrivateSpeechServer speech;
+    // One speaker for every run, so its engine (seconds to load) is loaded once, before the first.
+    std::unique_ptr<QtSpeaker> speaker;
     QString error;
     bool started = false;
 };
@@ -102,8 +127,10 @@ SpeechServers &speechServers()
     if (!servers.started && servers.error.isEmpty()) {
         servers.started = servers.sink.start(&servers.error) &&
                           servers.speech.start(servers.sink, &servers.error);
-        if (servers.started)
+        if (servers.started) {
             servers.speech.useForThisProcess();
+            servers.speaker = std::make_unique<QtSpeaker>();
+        }
     }
     return servers;
 }
@@ -135,8 +162,7 @@ void enterToNextProblem(benchmark::State &state, bool recording, Voice voice,
     NoUrls urls;
     Silence silence;
     Mute mute;
-    QtSpeaker speaker;
-    Speaker &speech = voice == Voice::On ? static_cast<Speaker &>(speaker) : mute;
+    Speaker &speech = voice == Voice::On ? static_cast<Speaker &>(*servers->speaker) : mute;
     Platform platform{
         dialogs, clock,  random,        processes,
         urls,    speech, folder.path(), folder.filePath(QStringLiteral("zizodaved.log"))};
@@ -175,10 +201,16 @@ void enterToNextProblem(benchmark::State &state, bool recording, Voice voice,
         ChildPreferences(store).setReadAloud(QStringLiteral("Bench"), true);
     MathForm form(platform, store, log, sounds, history);
     form.Form_Load();
+    // Shown, so that each new problem is really drawn.
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form)) {
+        state.SkipWithError("the practice window was never shown");
+        return;
+    }
     if (voice == Voice::On) {
         // The engine is loaded and speaking before the first Enter is timed.
         const qint64 mark = servers->sink.recordedSamples();
-        QDeadlineTimer deadline(30000);
+        QDeadlineTimer deadline(120000);
         while (servers->sink.levelFrom(mark).peak == 0 && !deadline.hasExpired())
             QTest::qWait(20);
         if (deadline.hasExpired()) {
@@ -187,10 +219,28 @@ void enterToNextProblem(benchmark::State &state, bool recording, Voice voice,
         }
     }
     auto *answer = form.findChild<QLineEdit *>(QStringLiteral("TheAnswer"));
-    auto *check = form.findChild<QPushButton *>(QStringLiteral("Check"));
+    auto *number1 = form.findChild<QLabel *>(QStringLiteral("Number1"));
+    auto *sign = form.findChild<QLabel *>(QStringLiteral("Sign"));
+    auto *number2 = form.findChild<QLabel *>(QStringLiteral("Number2"));
+    // Enter empties the answer box, so the box is drawn again in the frame that shows the next
+    // problem, whether or not the problem's numbers changed.
+    DrawnMark frame(answer);
+    // Wakes the wait below now and then, should a frame never come.
+    QTimer wakeUp;
+    wakeUp.start(100);
     for (auto _ : state) {
-        answer->setText(QStringLiteral("7"));
-        check->click();
+        const Scoring::Expected expected = Scoring::expectedAnswer(
+            sign->text(), number1->text().toDouble(), number2->text().toDouble());
+        answer->setText(QString::number(expected.value));
+        frame.drawn = false;
+        QTest::keyClick(answer, Qt::Key_Return);
+        const QDeadlineTimer deadline(10000);
+        while (!frame.drawn && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        if (!frame.drawn) {
+            state.SkipWithError("the next problem was never drawn");
+            break;
+        }
     }
     form.close();
 }

@@ -33,6 +33,7 @@ public:
         // Cancels what is still being said, also a sentence the engine has taken but not yet
         // reported as started.
         m_speech->stop(QTextToSpeech::BoundaryHint::Immediate);
+        ++m_sentence;
         m_speech->say(text);
     }
 
@@ -48,9 +49,11 @@ private:
                 return fail(QStringLiteral("the speech engine \"%1\" cannot be used%2")
                                 .arg(m_name, reason.isEmpty() ? QString() : ": " + reason));
             }
-            connect(m_speech, &QTextToSpeech::errorOccurred, this,
-                    [this](QTextToSpeech::ErrorReason, const QString &reason) {
-                        fail(QStringLiteral("the speech engine failed: ") + reason);
+            connect(m_speech, &QTextToSpeech::errorOccurred, this, &Engine::engineFailed);
+            connect(m_speech, &QTextToSpeech::stateChanged, this,
+                    [this](QTextToSpeech::State state) {
+                        if (state == QTextToSpeech::Speaking)
+                            m_failedInARow = 0;
                     });
         }
         if (m_locale != locale) {
@@ -66,6 +69,38 @@ private:
             m_locale = locale;
         }
         return true;
+    }
+
+    // An engine that cannot start, or whose settings no longer work, will not recover: the voice
+    // is lost. A sentence it could not take or play may be a passing fault (the sound server busy
+    // for a moment, a text the synthesiser chokes on): it is noted once, and the next problem is
+    // spoken as usual. Only when sentence after sentence fails is the voice taken for lost.
+    void engineFailed(QTextToSpeech::ErrorReason reason, const QString &text)
+    {
+        if (m_failed)
+            return;
+        const QString detail = text.isEmpty() ? QStringLiteral("no reason given") : text;
+        if (reason == QTextToSpeech::ErrorReason::Initialization ||
+            reason == QTextToSpeech::ErrorReason::Configuration) {
+            fail(QStringLiteral("the speech engine failed: ") + detail);
+            return;
+        }
+        // An engine may report one sentence's failure more than once.
+        if (m_countedSentence == m_sentence)
+            return;
+        m_countedSentence = m_sentence;
+        if (++m_failedInARow >= lostAfterFailedSentences) {
+            fail(QStringLiteral("the speech engine failed %1 sentences in a row, the last: %2")
+                     .arg(m_failedInARow)
+                     .arg(detail));
+            return;
+        }
+        if (!m_sentenceFailureNoted) {
+            m_sentenceFailureNoted = true;
+            qWarning("A problem could not be read aloud (%s); the voice goes on with the next. "
+                     "Later sentences that fail alone are not noted.",
+                     qUtf8Printable(detail));
+        }
     }
 
     bool fail(const QString &reason)
@@ -85,6 +120,12 @@ private:
     QTextToSpeech *m_speech = nullptr;
     std::optional<QLocale> m_locale;
     bool m_failed = false;
+    // Sentences handed to the engine so far, and the last of them counted as failed.
+    quint64 m_sentence = 0;
+    quint64 m_countedSentence = 0;
+    // Failed sentences since the last one the engine began to say.
+    int m_failedInARow = 0;
+    bool m_sentenceFailureNoted = false;
 };
 
 std::optional<QVoice> QtSpeaker::voiceFor(const QList<QVoice> &voices, const QLocale &locale)

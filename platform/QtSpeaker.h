@@ -28,6 +28,12 @@ public:
     void stop() override;
     void setFailureHandler(FailureHandler handler) override;
 
+    // Sentences that fail one after another, none begun in between, before the voice is taken
+    // for lost. Three: one or two are a passing fault the child hardly notices; three problems in
+    // a row without a voice mean the engine or its server has gone, and the parent is told while
+    // the child is still at it, rather than the child waiting for a voice that will not come.
+    static constexpr int lostAfterFailedSentences = 3;
+
     // The voice to speak locale's language in: the plainest of that language, of its country
     // if there is one. An engine may offer every voice again with variants ("English
     // (America)+Annie") and regional accents ("English (America, New York City)"), whose names

@@ -24,6 +24,7 @@ public:
     virtual void stop() = 0;
 
     // Called on the caller's thread, once, when the speaker finds it cannot speak (no speech
-    // engine, or no voice for the language); from then on it says nothing.
+    // engine, no voice for the language, or an engine that has stopped saying anything); from
+    // then on it says nothing. A sentence that fails now and then is not such a failure.
     virtual void setFailureHandler(FailureHandler handler) = 0;
 };

@@ -91,6 +91,7 @@ private slots:
     void newSentenceCutsOffTheOld();
     void eachLanguageInItsPlainVoice();
     void unusableEngineIsToldOnce();
+    void serverThatGoesAwayIsToldOnce();
 
 private:
     void waitForSilence();
@@ -297,6 +298,43 @@ void tst_Speech::unusableEngineIsToldOnce()
     speaker.say(QStringLiteral("twelve times twelve"), QLocale(QLocale::English));
     QCoreApplication::processEvents();
     QCOMPARE(told.size(), 1);
+}
+
+void tst_Speech::serverThatGoesAwayIsToldOnce()
+{
+    QtSpeaker speaker;
+    QStringList told;
+    speaker.setFailureHandler([&](const QString &reason) { told.append(reason); });
+    const QLocale english(QLocale::English);
+    qint64 mark = m_sink.recordedSamples();
+    speaker.say(QStringLiteral("seven times eight"), english);
+    QTRY_VERIFY_WITH_TIMEOUT(firstAudible(m_sink.samplesFrom(mark)) >= 0, heardTimeoutMs);
+    waitForSilence();
+
+    // The speech server ends while the program runs. The sentences after it cannot be said; once
+    // as many have failed in a row as the speaker allows, it gives up and says so, once.
+    m_speech.stop();
+    // A problem every quarter of a second, each with time to reach the engine before the next
+    // would overtake it, until the speaker gives up; bounded, for a speaker that never would.
+    const QDeadlineTimer deadline(4 * heardTimeoutMs);
+    int sentences = 0;
+    while (told.isEmpty() && !deadline.hasExpired()) {
+        speaker.say(QStringLiteral("nine times nine"), english);
+        ++sentences;
+        QTest::qWait(250);
+    }
+    QVERIFY2(sentences >= QtSpeaker::lostAfterFailedSentences,
+             qPrintable(QStringLiteral("gave up after %1 sentences").arg(sentences)));
+    QTRY_COMPARE_WITH_TIMEOUT(told.size(), 1, heardTimeoutMs);
+    qInfo("told: %s", qPrintable(told[0]));
+    speaker.say(QStringLiteral("twelve times twelve"), english);
+    QCoreApplication::processEvents();
+    QCOMPARE(told.size(), 1);
+
+    // A server of the same kind again, for whatever runs after this.
+    QString error;
+    QVERIFY2(m_speech.start(m_sink, &error), qPrintable(error));
+    m_speech.useForThisProcess();
 }
 
 QTEST_MAIN(tst_Speech)

@@ -1,5 +1,7 @@
 #include "history/ClassServerConfig.h"
 
+#include "history/ClassServerLogin.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -10,8 +12,6 @@
 namespace {
 
 // How long a connection attempt waits for the server before it counts as away.
-constexpr int connectTimeoutSeconds = 10;
-
 // QSettings reads "a, b" as a list; every value here is one text.
 QString textOf(const QSettings &settings, const QString &key)
 {
@@ -19,15 +19,6 @@ QString textOf(const QSettings &settings, const QString &key)
     if (value.typeId() == QMetaType::QStringList)
         return value.toStringList().join(QStringLiteral(", ")).trimmed();
     return value.toString().trimmed();
-}
-
-// A value inside Qt's connection options, which are separated by semicolons and handed to the
-// PostgreSQL client as key='value' pairs.
-QString quoted(QString value)
-{
-    value.replace(u'\\', QStringLiteral("\\\\"));
-    value.replace(u'\'', QStringLiteral("\\'"));
-    return u'\'' + value + u'\'';
 }
 
 } // namespace
@@ -138,10 +129,5 @@ std::optional<QString> ClassServerConfig::readPassword(QString *reason) const
 
 QString ClassServerConfig::connectOptions() const
 {
-    QString options = QStringLiteral("connect_timeout=%1;application_name='ZizodAved'")
-                          .arg(connectTimeoutSeconds);
-    if (!m_authorityFile.isEmpty()) {
-        options += QStringLiteral(";sslmode=verify-full;sslrootcert=") + quoted(m_authorityFile);
-    }
-    return options;
+    return ClassServerLogin::connectOptions(QStringLiteral("ZizodAved"), m_authorityFile);
 }

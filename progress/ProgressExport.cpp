@@ -131,6 +131,11 @@ QByteArray answersCsv(const ChildProgress &progress)
     return csv.bytes();
 }
 
+QString htmlRow(const QStringList &cells, const char *tag)
+{
+    return tableRow(cells, tag);
+}
+
 QString reportHtml(const QString &childName, const QString &periodText,
                    const ChildProgress &progress)
 {

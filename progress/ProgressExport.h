@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 // The files a parent can take away: the tests and the answers as CSV, and the printable report
 // as HTML for the PDF writer and the printer.
@@ -19,5 +20,8 @@ QByteArray answersCsv(const ChildProgress &progress);
 // colour with their legend.
 QString reportHtml(const QString &childName, const QString &periodText,
                    const ChildProgress &progress);
+
+// One row of a report's table: the cells escaped, short ones kept on one line.
+QString htmlRow(const QStringList &cells, const char *tag);
 
 } // namespace ProgressExport

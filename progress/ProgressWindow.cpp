@@ -4,12 +4,14 @@
 #include "domain/FactRanges.h"
 #include "platform/Conversions.h"
 #include "platform/Dialogs.h"
+#include "progress/ClassWindow.h"
 #include "progress/DisplayText.h"
 #include "progress/FactGridModel.h"
 #include "progress/FluencyText.h"
 #include "progress/HistoryWatcher.h"
 #include "progress/PrintDialog.h"
 #include "progress/ProgressExport.h"
+#include "progress/ReportFiles.h"
 #include "progress/SaveDialog.h"
 #include "progress/TestsTableModel.h"
 #include "progress/TrendChart.h"
@@ -23,14 +25,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QIcon>
-#include <QLocale>
-#include <QPdfWriter>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QSortFilterProxyModel>
-#include <QStandardPaths>
-#include <QTextBoundaryFinder>
-#include <QTextDocument>
 
 namespace {
 
@@ -42,42 +38,6 @@ const QString geometrySetting = QStringLiteral("Window/Geometry");
 // The grid's cells are square and just wide enough for three digits in the header, so the times
 // tables up to 30 x 30 show whole in a full-screen window and scroll in a smaller one.
 constexpr int factCellSize = 30;
-
-QString fileNamePart(QString text)
-{
-    static const QString unsafe = QStringLiteral("/\\:*?\"<>|");
-    for (QChar &c : text) {
-        if (unsafe.contains(c) || c.isNull() || c.unicode() < 0x20)
-            c = QLatin1Char('_');
-    }
-    return text.trimmed();
-}
-
-// Most file systems take at most 255 bytes for a file's name, and the save dialog keeps its Save
-// button disabled for a longer one.
-constexpr qsizetype fileNameBytes = 255;
-
-// The longest beginning of text, cut between two characters as the reader sees them, whose name
-// on the disk takes at most maxBytes.
-QString shortenedTo(const QString &text, qsizetype maxBytes)
-{
-    if (QFile::encodeName(text).size() <= maxBytes)
-        return text;
-    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
-    qsizetype fits = 0;
-    for (qsizetype end = characters.toNextBoundary(); end > 0; end = characters.toNextBoundary()) {
-        if (QFile::encodeName(text.left(end)).size() > maxBytes)
-            break;
-        fits = end;
-    }
-    return text.left(fits).trimmed();
-}
-
-QPageSize localPageSize()
-{
-    return QLocale().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize(QPageSize::Letter)
-                                                                      : QPageSize(QPageSize::A4);
-}
 
 } // namespace
 
@@ -172,6 +132,9 @@ void ProgressWindow::setUpActions()
     connect(m_ui->actionExportAnswersCsv, &QAction::triggered, this, [this] { exportCsv(true); });
     connect(m_ui->actionExportPdf, &QAction::triggered, this, &ProgressWindow::exportPdf);
     connect(m_ui->actionPrint, &QAction::triggered, this, &ProgressWindow::print);
+    // A school's class lives in a window of its own; this one stays the home history's.
+    connect(m_ui->actionOpenClass, &QAction::triggered, this,
+            [this] { ClassWindow::open(m_platform, this); });
 
     // Each view's action shows its tab and puts the keyboard on what it shows.
     const struct
@@ -503,16 +466,8 @@ QString ProgressWindow::periodText() const
 
 QString ProgressWindow::suggestedPath(const QString &what, const QString &suffix) const
 {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty() || !QFileInfo(folder).isDir())
-        folder = QDir::homePath();
-    // ISO in every language: a date in the locale's form may hold a slash.
-    const QString date = m_platform.clock.now().toLocalTime().date().toString(Qt::ISODate);
-    const QString rest = QStringLiteral(" %1 %2.%3").arg(what, date, suffix);
-    // A very long name is cut short so that the whole file name still fits.
-    const QString name = shortenedTo(fileNamePart(m_ui->childChooser->currentText()),
-                                     fileNameBytes - QFile::encodeName(rest).size());
-    return folder + QLatin1Char('/') + name + rest;
+    return ReportFiles::suggestedPath(m_ui->childChooser->currentText(), what,
+                                      m_platform.clock.now(), suffix);
 }
 
 void ProgressWindow::exportCsv(bool answers)
@@ -536,11 +491,10 @@ void ProgressWindow::exportCsv(bool answers)
     } else {
         bytes = ProgressExport::testsCsv(m_progress);
     }
-    // QSaveFile: a failed export leaves any earlier file of that name as it was.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        reportFailure(tr("The file %1 could not be saved: %2.")
-                          .arg(QDir::toNativeSeparators(path), file.errorString()));
+    QString error;
+    if (!ReportFiles::saveBytes(path, bytes, &error)) {
+        reportFailure(
+            tr("The file %1 could not be saved: %2.").arg(QDir::toNativeSeparators(path), error));
         return;
     }
     statusBar()->showMessage(tr("Saved %1").arg(QDir::toNativeSeparators(path)));
@@ -553,19 +507,12 @@ void ProgressWindow::exportPdf()
         tr("PDF files (*.pdf)"));
     if (path.isEmpty())
         return;
-    QSaveFile file(path);
-    bool written = file.open(QIODevice::WriteOnly);
-    if (written) {
-        QPdfWriter writer(&file);
-        writer.setTitle(tr("Bexo's Math Progress: %1").arg(childName()));
-        writer.setCreator(tr("Bexo's Math Progress"));
-        writer.setPageSize(localPageSize());
-        writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
-        written = renderReport(writer);
-    }
-    if (!written || !file.commit()) {
-        reportFailure(tr("The report %1 could not be saved: %2.")
-                          .arg(QDir::toNativeSeparators(path), file.errorString()));
+    QString error;
+    if (!ReportFiles::savePdf(path, tr("Bexo's Math Progress: %1").arg(childName()),
+                              ProgressExport::reportHtml(childName(), periodText(), m_progress),
+                              &error)) {
+        reportFailure(
+            tr("The report %1 could not be saved: %2.").arg(QDir::toNativeSeparators(path), error));
         return;
     }
     statusBar()->showMessage(tr("Saved %1").arg(QDir::toNativeSeparators(path)));
@@ -575,7 +522,7 @@ void ProgressWindow::print()
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(tr("Bexo's Math Progress: %1").arg(childName()));
-    printer.setPageSize(localPageSize());
+    printer.setPageSize(ReportFiles::localPageSize());
     if (!m_platform.printDialog.choosePrinter(printer, this))
         return;
     if (!renderReport(printer)) {
@@ -589,15 +536,8 @@ void ProgressWindow::print()
 
 bool ProgressWindow::renderReport(QPagedPaintDevice &device)
 {
-    QTextDocument document;
-    document.setHtml(ProgressExport::reportHtml(childName(), periodText(), m_progress));
-    // Laid out on the page's printable area in the document's own 96-per-inch units. Left to
-    // itself, print() lays an unpaginated document out on about two thirds of the page width.
-    constexpr int documentDpi = 96;
-    document.setDocumentMargin(0);
-    document.setPageSize(device.pageLayout().paintRectPixels(documentDpi).size());
-    document.print(&device);
-    return document.pageCount() > 0;
+    return ReportFiles::render(device,
+                               ProgressExport::reportHtml(childName(), periodText(), m_progress));
 }
 
 void ProgressWindow::reportFailure(const QString &text)

@@ -2,6 +2,8 @@
 #include "platform/Translations.h"
 #include "practice/MathForm.h"
 #include "progress/ChildProgress.h"
+#include "progress/ClassLoginDialog.h"
+#include "progress/ClassWindow.h"
 #include "progress/ProgressExport.h"
 #include "progress/ProgressWindow.h"
 #include "settings/Options.h"
@@ -21,6 +23,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QSettings>
+#include <QStackedWidget>
 #include <QStandardPaths>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
@@ -275,6 +279,8 @@ private slots:
     void aboutWindow();
     void progressWindow_data();
     void progressWindow();
+    void classWindow_data();
+    void classWindow();
 };
 
 void tst_Translations::initTestCase()
@@ -549,6 +555,58 @@ void tst_Translations::progressWindow()
     if (!captions.summary.isEmpty())
         QVERIFY(
             report.contains(QStringLiteral("<h2>") + captions.summary + QStringLiteral("</h2>")));
+}
+
+void tst_Translations::classWindow_data()
+{
+    addLanguageRows();
+}
+
+void tst_Translations::classWindow()
+{
+    QFETCH(QString, language);
+    const InLanguage in(language, QStringLiteral("zizodavedprogress"));
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    ScriptedDialogs dialogs;
+    FakeWallClock clock;
+    clock.time = SampleHistory::now();
+    ScriptedSaveDialog saveDialog;
+    ScriptedPrintDialog printDialog;
+    const QString settingsPath = folder.filePath(QStringLiteral("ZizodAvedProgress.ini"));
+    ProgressPlatform platform{dialogs, clock, saveDialog, printDialog, settingsPath, QString()};
+    ClassWindow window(platform);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    verifyNothingClipped(&window);
+    // Every view as a class fills it, without a server: the captions are the same.
+    child<QStackedWidget>(&window, QStringLiteral("pages"))
+        ->setCurrentWidget(child<QWidget>(&window, QStringLiteral("contentPage")));
+    auto *views = child<QTabWidget>(&window, QStringLiteral("views"));
+    auto *childViews = child<QTabWidget>(&window, QStringLiteral("childViews"));
+    for (int view = 0; view < views->count(); ++view) {
+        views->setCurrentIndex(view);
+        verifyNothingClipped(&window);
+    }
+    for (int view = 0; view < childViews->count(); ++view) {
+        childViews->setCurrentIndex(view);
+        verifyNothingClipped(&window);
+    }
+
+    QSettings settings(settingsPath, QSettings::IniFormat);
+    ClassLoginDialog dialog(settings, &window);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    verifyNothingClipped(&dialog);
+    // A problem as long as any the dialog tells.
+    child<QLineEdit>(&dialog, QStringLiteral("hostEdit"))->setText(QStringLiteral("server"));
+    child<QLineEdit>(&dialog, QStringLiteral("roleEdit"))->setText(QStringLiteral("smith"));
+    child<QLineEdit>(&dialog, QStringLiteral("passwordFileEdit"))
+        ->setText(folder.filePath(QStringLiteral("missing.password")));
+    dialog.accept();
+    QVERIFY(!dialog.problem().isEmpty());
+    QTRY_VERIFY(clippedTexts(&dialog).isEmpty());
+    keepScreenshot(&dialog, QStringLiteral("class-login-") + language);
 }
 
 QTEST_MAIN(tst_Translations)

@@ -63,6 +63,10 @@ CREATE TABLE IF NOT EXISTS zizodaved.tests (
     UNIQUE (test_uuid, class)
 );
 CREATE INDEX IF NOT EXISTS tests_by_class ON zizodaved.tests (class, child_key, started_ms);
+-- A teacher's view reads a class's tests of a stretch of time, whichever the child: this one
+-- finds them in the order they started, with the child and the test's id in the index itself.
+CREATE INDEX IF NOT EXISTS tests_by_class_time
+    ON zizodaved.tests (class, started_ms) INCLUDE (child_key, test_uuid);
 
 -- A test's end, added when the test ends: a test without one was left unfinished.
 CREATE TABLE IF NOT EXISTS zizodaved.test_ends (

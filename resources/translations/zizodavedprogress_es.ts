@@ -2,6 +2,482 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>ClassExport</name>
+    <message>
+        <source>no new fluent facts in two weeks</source>
+        <translation>ningún hecho dominado nuevo en dos semanas</translation>
+    </message>
+    <message>
+        <source>fewer right answers than the week before</source>
+        <translation>menos aciertos que la semana anterior</translation>
+    </message>
+    <message>
+        <source>Bexo&apos;s Math: class %1</source>
+        <translation>Bexo&apos;s Math: clase %1</translation>
+    </message>
+    <message>
+        <source>Fact grids: %1</source>
+        <translation>Tablas de hechos: %1</translation>
+    </message>
+    <message>
+        <source>Children</source>
+        <translation>Niños</translation>
+    </message>
+    <message>
+        <source>Child</source>
+        <translation>Niño</translation>
+    </message>
+    <message>
+        <source>Tests this week</source>
+        <translation>Pruebas esta semana</translation>
+    </message>
+    <message>
+        <source>Right this week</source>
+        <translation>Aciertos esta semana</translation>
+    </message>
+    <message>
+        <source>Right the week before</source>
+        <translation>Aciertos semana anterior</translation>
+    </message>
+    <message>
+        <source>Fluent facts</source>
+        <translation>Hechos dominados</translation>
+    </message>
+    <message>
+        <source>Two weeks earlier</source>
+        <translation>Hace dos semanas</translation>
+    </message>
+    <message>
+        <source>Needs help</source>
+        <translation>Necesita ayuda</translation>
+    </message>
+    <message>
+        <source>Facts</source>
+        <translation>Hechos</translation>
+    </message>
+    <message>
+        <source>Each cell: the percentage of the children who practised the mode that are fluent in the fact.</source>
+        <translation>Cada casilla: el porcentaje de los niños que practicaron la operación y dominan el hecho.</translation>
+    </message>
+    <message>
+        <source>Rows: %1. Columns: %2. Children: %3.</source>
+        <translation>Filas: %1. Columnas: %2. Niños: %3.</translation>
+    </message>
+</context>
+<context>
+    <name>ClassFactGridModel</name>
+    <message>
+        <source>%1: %2 of %3 children fluent (%4 tried it)</source>
+        <translation>%1: %2 de %3 niños lo dominan (%4 lo intentaron)</translation>
+    </message>
+</context>
+<context>
+    <name>ClassLoginDialog</name>
+    <message>
+        <source>Open a Class</source>
+        <translation>Abrir una clase</translation>
+    </message>
+    <message>
+        <source>The class server your school&apos;s administrator set up, and your teacher&apos;s role on it.</source>
+        <translation>El servidor de clase que preparó el administrador de su escuela y su rol de docente en él.</translation>
+    </message>
+    <message>
+        <source>&amp;Server:</source>
+        <translation>&amp;Servidor:</translation>
+    </message>
+    <message>
+        <source>P&amp;ort:</source>
+        <translation>P&amp;uerto:</translation>
+    </message>
+    <message>
+        <source>&amp;Database:</source>
+        <translation>&amp;Base de datos:</translation>
+    </message>
+    <message>
+        <source>&amp;Teacher&apos;s role:</source>
+        <translation>&amp;Rol de docente:</translation>
+    </message>
+    <message>
+        <source>&amp;Certificate authority file:</source>
+        <translation>Archivo de la &amp;autoridad de certificación:</translation>
+    </message>
+    <message>
+        <source>none: the connection is not checked</source>
+        <translation>ninguno: la conexión no se comprueba</translation>
+    </message>
+    <message>
+        <source>Password &amp;file:</source>
+        <translation>Archivo de &amp;contraseña:</translation>
+    </message>
+    <message>
+        <source>none: type the password below</source>
+        <translation>ninguno: escriba la contraseña abajo</translation>
+    </message>
+    <message>
+        <source>&amp;Password:</source>
+        <translation>C&amp;ontraseña:</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Conectar</translation>
+    </message>
+    <message>
+        <source>Type the password, or name a file that holds it.</source>
+        <translation>Escriba la contraseña o indique un archivo que la contenga.</translation>
+    </message>
+</context>
+<context>
+    <name>ClassReader</name>
+    <message>
+        <source>This computer cannot talk to PostgreSQL servers: Qt&apos;s PostgreSQL driver (package libqt6sql6-psql) is not installed.</source>
+        <translation>Este ordenador no puede hablar con servidores PostgreSQL: el controlador PostgreSQL de Qt (paquete libqt6sql6-psql) no está instalado.</translation>
+    </message>
+    <message>
+        <source>The class server %1 refused the role %2 with this password. Check the role and the password.</source>
+        <translation>El servidor de clase %1 rechazó el rol %2 con esta contraseña. Compruebe el rol y la contraseña.</translation>
+    </message>
+    <message>
+        <source>The class server %1 cannot be found. Check the server&apos;s name.</source>
+        <translation>No se encuentra el servidor de clase %1. Compruebe el nombre del servidor.</translation>
+    </message>
+    <message>
+        <source>The class server %1 could not be trusted: its certificate does not match the server&apos;s name or was not signed by the certificate authority %2.</source>
+        <translation>No se puede confiar en el servidor de clase %1: su certificado no coincide con el nombre del servidor o no lo firmó la autoridad de certificación %2.</translation>
+    </message>
+    <message>
+        <source>The class server %1 has no database %2.</source>
+        <translation>El servidor de clase %1 no tiene la base de datos %2.</translation>
+    </message>
+    <message>
+        <source>The class server %1 does not let this computer in as %2 (its administrator decides which computers may connect).</source>
+        <translation>El servidor de clase %1 no deja entrar a este ordenador como %2 (su administrador decide qué ordenadores pueden conectarse).</translation>
+    </message>
+    <message>
+        <source>The class server %1 does not answer. Check the server&apos;s name and port, or try again later.</source>
+        <translation>El servidor de clase %1 no responde. Compruebe el nombre y el puerto del servidor, o inténtelo más tarde.</translation>
+    </message>
+    <message>
+        <source>The class server %1 could not be reached: %2</source>
+        <translation>No se pudo llegar al servidor de clase %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be read from the class server: %2</source>
+        <translation>No se pudo leer %1 del servidor de clase: %2</translation>
+    </message>
+    <message>
+        <source>The classes</source>
+        <translation>Las clases</translation>
+    </message>
+    <message>
+        <source>The role %1 may not read classes on this server: it is not one of its teachers.</source>
+        <translation>El rol %1 no puede leer clases en este servidor: no es uno de sus docentes.</translation>
+    </message>
+    <message>
+        <source>The class %1</source>
+        <translation>La clase %1</translation>
+    </message>
+    <message>
+        <source>The tests of %1</source>
+        <translation>Las pruebas de %1</translation>
+    </message>
+</context>
+<context>
+    <name>ClassServerLogin</name>
+    <message>
+        <source>Name the class server.</source>
+        <translation>Indique el servidor de clase.</translation>
+    </message>
+    <message>
+        <source>Name the teacher&apos;s role on the class server.</source>
+        <translation>Indique el rol de docente en el servidor de clase.</translation>
+    </message>
+    <message>
+        <source>Name the class server&apos;s database.</source>
+        <translation>Indique la base de datos del servidor de clase.</translation>
+    </message>
+    <message>
+        <source>The port must be a number from 1 to 65535.</source>
+        <translation>El puerto debe ser un número de 1 a 65535.</translation>
+    </message>
+    <message>
+        <source>The certificate authority&apos;s file name must not hold a semicolon.</source>
+        <translation>El nombre del archivo de la autoridad de certificación no puede llevar punto y coma.</translation>
+    </message>
+    <message>
+        <source>The certificate authority %1 cannot be read.</source>
+        <translation>No se puede leer la autoridad de certificación %1.</translation>
+    </message>
+    <message>
+        <source>The password file %1 does not exist.</source>
+        <translation>El archivo de contraseña %1 no existe.</translation>
+    </message>
+    <message>
+        <source>The password file %1 can be read by other users. Make it readable by you alone (chmod 600) or type the password instead.</source>
+        <translation>Otros usuarios pueden leer el archivo de contraseña %1. Haga que solo usted pueda leerlo (chmod 600) o escriba la contraseña.</translation>
+    </message>
+    <message>
+        <source>The password file %1 cannot be read: %2.</source>
+        <translation>No se puede leer el archivo de contraseña %1: %2.</translation>
+    </message>
+    <message>
+        <source>The password file %1 holds no password.</source>
+        <translation>El archivo de contraseña %1 no contiene ninguna contraseña.</translation>
+    </message>
+</context>
+<context>
+    <name>ClassTableModel</name>
+    <message>
+        <source>Child</source>
+        <translation>Niño</translation>
+    </message>
+    <message>
+        <source>Tests this week</source>
+        <translation>Pruebas esta semana</translation>
+    </message>
+    <message>
+        <source>Right this week</source>
+        <translation>Aciertos esta semana</translation>
+    </message>
+    <message>
+        <source>Right the week before</source>
+        <translation>Aciertos semana anterior</translation>
+    </message>
+    <message>
+        <source>Fluent facts</source>
+        <translation>Hechos dominados</translation>
+    </message>
+    <message>
+        <source>Two weeks earlier</source>
+        <translation>Hace dos semanas</translation>
+    </message>
+    <message>
+        <source>Needs help</source>
+        <translation>Necesita ayuda</translation>
+    </message>
+</context>
+<context>
+    <name>ClassWindow</name>
+    <message>
+        <source>Bexo&apos;s Math Progress: Class</source>
+        <translation>Progreso de Bexo&apos;s Math: clase</translation>
+    </message>
+    <message>
+        <source>C&amp;lass:</source>
+        <translation>C&amp;lase:</translation>
+    </message>
+    <message>
+        <source>&amp;Fact grids:</source>
+        <translation>&amp;Tablas de hechos:</translation>
+    </message>
+    <message>
+        <source>C&amp;onnect...</source>
+        <translation>C&amp;onectar...</translation>
+    </message>
+    <message>
+        <source>Children</source>
+        <translation>Niños</translation>
+    </message>
+    <message>
+        <source>Children of the class</source>
+        <translation>Niños de la clase</translation>
+    </message>
+    <message>
+        <source>This week: today and the 6 days before. Fluent facts: in the tests of the fact grids&apos; period. Double-click a child to see the child&apos;s own views.</source>
+        <translation>Esta semana: hoy y los 6 días anteriores. Hechos dominados: en las pruebas del periodo de las tablas de hechos. Haga doble clic en un niño para ver sus propias vistas.</translation>
+    </message>
+    <message>
+        <source>Class facts</source>
+        <translation>Hechos de la clase</translation>
+    </message>
+    <message>
+        <source>&amp;Mode:</source>
+        <translation>&amp;Operación:</translation>
+    </message>
+    <message>
+        <source>Class fact grid</source>
+        <translation>Tabla de hechos de la clase</translation>
+    </message>
+    <message>
+        <source>Who needs help</source>
+        <translation>Quién necesita ayuda</translation>
+    </message>
+    <message>
+        <source>Children who need help</source>
+        <translation>Niños que necesitan ayuda</translation>
+    </message>
+    <message>
+        <source>One child</source>
+        <translation>Un niño</translation>
+    </message>
+    <message>
+        <source>C&amp;hild:</source>
+        <translation>&amp;Niño:</translation>
+    </message>
+    <message>
+        <source>Tests</source>
+        <translation>Pruebas</translation>
+    </message>
+    <message>
+        <source>Trends</source>
+        <translation>Tendencias</translation>
+    </message>
+    <message>
+        <source>Facts</source>
+        <translation>Hechos</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Operación</translation>
+    </message>
+    <message>
+        <source>Fact grid</source>
+        <translation>Tabla de hechos</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <source>&amp;Connect to a Class Server...</source>
+        <translation>&amp;Conectar a un servidor de clase...</translation>
+    </message>
+    <message>
+        <source>Export Class as &amp;CSV...</source>
+        <translation>Exportar la clase como &amp;CSV...</translation>
+    </message>
+    <message>
+        <source>Export Class Report as &amp;PDF...</source>
+        <translation>Exportar el informe de la clase como &amp;PDF...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>&amp;Read Again</source>
+        <translation>&amp;Leer de nuevo</translation>
+    </message>
+    <message>
+        <source>%1 % or more of the children fluent</source>
+        <translation>%1 % o más de los niños lo dominan</translation>
+    </message>
+    <message>
+        <source>%1 % or more</source>
+        <translation>%1 % o más</translation>
+    </message>
+    <message>
+        <source>fewer</source>
+        <translation>menos</translation>
+    </message>
+    <message>
+        <source>no child tried it</source>
+        <translation>ningún niño lo intentó</translation>
+    </message>
+    <message>
+        <source>Each cell: the percentage of the children who practised the mode that are fluent in the fact.</source>
+        <translation>Cada casilla: el porcentaje de los niños que practicaron la operación y dominan el hecho.</translation>
+    </message>
+    <message>
+        <source>A child needs help who has no more fluent facts than two weeks earlier (unless every fact met is fluent), or whose percentage right this week is %1 points or more below the week before&apos;s, with at least %2 answers in each week.</source>
+        <translation>Necesita ayuda el niño que no domina más hechos que hace dos semanas (salvo que domine todos los que practicó), o cuyo porcentaje de aciertos de esta semana está %1 puntos o más por debajo del de la semana anterior, con al menos %2 respuestas cada semana.</translation>
+    </message>
+    <message>
+        <source>Reading from the class server</source>
+        <translation>Leyendo del servidor de clase</translation>
+    </message>
+    <message>
+        <source>The role %1 has no class on the class server %2.</source>
+        <translation>El rol %1 no tiene ninguna clase en el servidor de clase %2.</translation>
+    </message>
+    <message>
+        <source>Connect to the class server to see a class.</source>
+        <translation>Conéctese al servidor de clase para ver una clase.</translation>
+    </message>
+    <message>
+        <source>Connecting to the class server %1...</source>
+        <translation>Conectando con el servidor de clase %1...</translation>
+    </message>
+    <message>
+        <source>Bexo&apos;s Math Progress: class %1</source>
+        <translation>Progreso de Bexo&apos;s Math: clase %1</translation>
+    </message>
+    <message>
+        <source>Nobody: every child is getting on.</source>
+        <translation>Nadie: todos los niños avanzan.</translation>
+    </message>
+    <message>
+        <source>No answers from the class %1 on the class server yet.</source>
+        <translation>Todavía no hay respuestas de la clase %1 en el servidor de clase.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Class %1: %n child(ren)</source>
+        <translation>
+            <numerusform>Clase %1: %n niño</numerusform>
+            <numerusform>Clase %1: %n niños</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Rows: %1. Columns: %2. Children: %3.</source>
+        <translation>Filas: %1. Columnas: %2. Niños: %3.</translation>
+    </message>
+    <message>
+        <source>all tests recorded</source>
+        <translation>todas las pruebas registradas</translation>
+    </message>
+    <message>
+        <source>%1, %2 to %3</source>
+        <translation>%1, del %2 al %3</translation>
+    </message>
+    <message>
+        <source>Class %1</source>
+        <translation>Clase %1</translation>
+    </message>
+    <message>
+        <source>Export Class as CSV</source>
+        <translation>Exportar la clase como CSV</translation>
+    </message>
+    <message>
+        <source>children</source>
+        <translation>niños</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Archivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be saved: %2.</source>
+        <translation>No se pudo guardar el archivo %1: %2.</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>Guardado %1</translation>
+    </message>
+    <message>
+        <source>Export Class Report as PDF</source>
+        <translation>Exportar el informe de la clase como PDF</translation>
+    </message>
+    <message>
+        <source>report</source>
+        <translation>informe</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Archivos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Bexo&apos;s Math: class %1</source>
+        <translation>Bexo&apos;s Math: clase %1</translation>
+    </message>
+    <message>
+        <source>The report %1 could not be saved: %2.</source>
+        <translation>No se pudo guardar el informe %1: %2.</translation>
+    </message>
+</context>
+<context>
     <name>DisplayText</name>
     <message>
         <source>(no name)</source>
@@ -516,6 +992,10 @@ Bexo&apos;s Math guarda cada respuesta en %1. Esta ventana se rellena sola en cu
     <message>
         <source>Weak facts first</source>
         <translation>Primero las operaciones débiles</translation>
+    </message>
+    <message>
+        <source>Open a &amp;Class from a Class Server...</source>
+        <translation>Abrir una &amp;clase de un servidor de clase...</translation>
     </message>
 </context>
 <context>

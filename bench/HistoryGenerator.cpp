@@ -4,6 +4,7 @@
 
 #include "support/HistoryFixture.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QStringList>
@@ -169,6 +170,34 @@ bool generate(const QString &path, const Options &options)
     fixture.exec(QStringLiteral("ANALYZE"));
     fixture.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
     return committed;
+}
+
+QString takeHistoryOption(int argc, char *argv[], std::vector<char *> &rest)
+{
+    QString path;
+    rest.assign(argv, argv + qMin(argc, 1));
+    for (int i = 1; i < argc; ++i) {
+        if (QByteArray(argv[i]) == "--history" && i + 1 < argc)
+            path = QString::fromLocal8Bit(argv[++i]);
+        else
+            rest.push_back(argv[i]);
+    }
+    return path;
+}
+
+QString historyOrShared(const QString &given)
+{
+    if (!given.isEmpty())
+        return given;
+    const QString path =
+        QCoreApplication::applicationDirPath() + QStringLiteral("/history-1M.sqlite");
+    if (!QFileInfo::exists(path)) {
+        std::printf("Generating %s ...\n", qPrintable(path));
+        std::fflush(stdout);
+        if (!generate(path, Options()))
+            return QString();
+    }
+    return path;
 }
 
 } // namespace HistoryGenerator

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <vector>
+
 // Writes a large made-up answer history, as a classroom sharing one computer for years would
 // leave it: children with their own pace and times tables, names typed with varying case and
 // blanks, the four modes, a few tests left unfinished, and accuracy and speed that improve.
@@ -19,5 +21,14 @@ struct Options
 
 // Creates the file (which must not exist yet); false with a message on stderr on failure.
 bool generate(const QString &path, const Options &options);
+
+// Takes "--history FILE" out of a benchmark's arguments, leaving the rest (the program's name
+// first) for Google Benchmark in rest; FILE, or empty without the option.
+QString takeHistoryOption(int argc, char *argv[], std::vector<char *> &rest);
+
+// The file given, or else the history the benchmarks share, history-1M.sqlite beside the
+// running program, made with the default options the first time; empty when it could not be
+// made.
+QString historyOrShared(const QString &given);
 
 } // namespace HistoryGenerator

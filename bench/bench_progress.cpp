@@ -163,26 +163,15 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     // --history FILE is ours; everything else is Google Benchmark's.
     std::vector<char *> rest;
-    for (int i = 0; i < argc; ++i) {
-        if (QByteArray(argv[i]) == "--history" && i + 1 < argc)
-            historyPath = QString::fromLocal8Bit(argv[++i]);
-        else
-            rest.push_back(argv[i]);
-    }
+    const QString given = HistoryGenerator::takeHistoryOption(argc, argv, rest);
     int restCount = int(rest.size());
     QApplication app(restCount, rest.data());
     QTemporaryDir settings;
     settingsFolder = &settings;
 
-    if (historyPath.isEmpty()) {
-        historyPath = QCoreApplication::applicationDirPath() + QStringLiteral("/history-1M.sqlite");
-        if (!QFileInfo::exists(historyPath)) {
-            std::printf("Generating %s ...\n", qPrintable(historyPath));
-            std::fflush(stdout);
-            if (!HistoryGenerator::generate(historyPath, HistoryGenerator::Options()))
-                return 1;
-        }
-    }
+    historyPath = HistoryGenerator::historyOrShared(given);
+    if (historyPath.isEmpty())
+        return 1;
     benchmark::Initialize(&restCount, rest.data());
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

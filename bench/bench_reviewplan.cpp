@@ -129,24 +129,13 @@ BENCHMARK(perProblem)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char *argv[])
 {
-    std::vector<char *> rest{argv[0]};
-    for (int i = 1; i < argc; ++i) {
-        if (QByteArray(argv[i]) == "--history" && i + 1 < argc)
-            historyPath = QString::fromLocal8Bit(argv[++i]);
-        else
-            rest.push_back(argv[i]);
-    }
+    std::vector<char *> rest;
+    const QString given = HistoryGenerator::takeHistoryOption(argc, argv, rest);
     int restCount = int(rest.size());
     QCoreApplication app(restCount, rest.data());
-    if (historyPath.isEmpty()) {
-        historyPath = QCoreApplication::applicationDirPath() + QStringLiteral("/history-1M.sqlite");
-        if (!QFileInfo::exists(historyPath)) {
-            std::printf("Generating %s ...\n", qPrintable(historyPath));
-            std::fflush(stdout);
-            if (!HistoryGenerator::generate(historyPath, HistoryGenerator::Options()))
-                return 1;
-        }
-    }
+    historyPath = HistoryGenerator::historyOrShared(given);
+    if (historyPath.isEmpty())
+        return 1;
     QElapsedTimer opening;
     opening.start();
     history = std::make_unique<AnswerHistory>(historyPath);

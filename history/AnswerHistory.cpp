@@ -61,7 +61,9 @@ constexpr const char *toVersion1[] = {
 };
 
 // Version 2: whether a test followed the review plan, and what each child's answers say of each
-// fact, filled from the answers already in the file.
+// fact. The answers already in the file are taken in for each child when its facts are first
+// needed (AnswerHistory::factMemories), not here: for a classroom's history that is most of a
+// minute, which would freeze the first test start after the upgrade.
 constexpr const char *toVersion2[] = {
     "ALTER TABLE tests ADD COLUMN review_plan INTEGER NOT NULL DEFAULT 0",
     FactMemoryTable::createStatement,
@@ -121,11 +123,9 @@ constexpr const char *toVersion3[] = {
 struct Migration
 {
     std::span<const char *const> statements;
-    // Run after the statements, in the same transaction, when the step has to look at the rows.
-    bool (*fill)(QSqlDatabase &db) = nullptr;
 };
 
-const Migration migrations[] = {{toVersion1}, {toVersion2, FactMemoryTable::rebuild}, {toVersion3}};
+const Migration migrations[] = {{toVersion1}, {toVersion2}, {toVersion3}};
 
 static_assert(std::size(migrations) == HistorySchema::version,
               "one migration step for every version after the empty file");
@@ -366,8 +366,6 @@ bool AnswerHistory::migrate()
             const Migration &step = migrations[*fileVersion];
             for (const char *statement : step.statements)
                 applied = applied && run(QString::fromUtf8(statement));
-            if (applied && step.fill && !step.fill(m_db))
-                applied = fail(QStringLiteral("its answers could not be carried forward"));
         }
         // Written even when it stays the same: a real write is the one way to learn now, rather
         // than at the first answer, that the file cannot be written. A read-only file in WAL mode
@@ -525,6 +523,29 @@ bool AnswerHistory::rememberFact(qint64 testId, const AnswerJudged &answer)
     return true;
 }
 
+bool AnswerHistory::rememberAllFactsOf(const QString &childKey)
+{
+    const std::optional<bool> complete = FactMemoryTable::isComplete(m_db, childKey);
+    if (!complete)
+        return fail(QStringLiteral("the facts' memory cannot be read"));
+    if (*complete)
+        return true;
+    // Another copy of the program may fill the same child meanwhile: either way the rows are the
+    // ones all of the child's answers make.
+    if (!run(QStringLiteral("BEGIN IMMEDIATE")))
+        return false;
+    if (!FactMemoryTable::fill(m_db, childKey)) {
+        fail(QStringLiteral("the facts' memory cannot be made from the answers"));
+        QSqlQuery(m_db).exec(QStringLiteral("ROLLBACK"));
+        return false;
+    }
+    if (!run(QStringLiteral("COMMIT"))) {
+        QSqlQuery(m_db).exec(QStringLiteral("ROLLBACK"));
+        return false;
+    }
+    return true;
+}
+
 std::optional<QHash<Fact, FactMemory>> AnswerHistory::factMemories(const QString &childName,
                                                                    Mode mode)
 {
@@ -532,7 +553,10 @@ std::optional<QHash<Fact, FactMemory>> AnswerHistory::factMemories(const QString
         fail(QStringLiteral("it is not open"));
         return std::nullopt;
     }
-    auto memories = FactMemoryTable::read(m_db, ChildKey::of(childName), mode);
+    const QString childKey = ChildKey::of(childName);
+    if (!rememberAllFactsOf(childKey))
+        return std::nullopt;
+    auto memories = FactMemoryTable::read(m_db, childKey, mode);
     if (!memories)
         fail(QStringLiteral("the facts' memory cannot be read"));
     return memories;

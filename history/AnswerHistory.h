@@ -114,6 +114,9 @@ private:
     bool keepOutbox();
     void recorded();
     bool rememberFact(qint64 testId, const AnswerJudged &answer);
+    // Makes the child's facts' memory from all of the child's answers, the first time it is
+    // needed (FactMemoryTable::isComplete).
+    bool rememberAllFactsOf(const QString &childKey);
     void close();
 
     QString m_filePath;

@@ -18,6 +18,12 @@ const QString upsertStatement = QStringLiteral(
     "try2_checked_ms, try3_right, try3_ms, try3_checked_ms) "
     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
 
+// A child whose rows hold all of the child's answers has this row beside them: the empty mode,
+// which no fact has, so no reading of a mode's facts meets it.
+const QString completeMark = QStringLiteral(
+    "INSERT OR REPLACE INTO fact_memory (child_key, mode, first, second, tries, last_day, "
+    "steady_days, last_steady_day) VALUES (?, '', 0, 0, 0, 0, 0, 0)");
+
 const QString columns = QStringLiteral(
     "first, second, tries, last_day, steady_days, last_steady_day, try1_right, try1_ms, "
     "try1_checked_ms, try2_right, try2_ms, try2_checked_ms, try3_right, try3_ms, "
@@ -107,29 +113,47 @@ bool add(QSqlQuery &select, QSqlQuery &upsert, const QString &childKey, const Fa
     return write(upsert, childKey, fact, memory);
 }
 
-bool rebuild(QSqlDatabase &db)
+namespace {
+
+// Makes the rows of the children in children afresh from their answers, which the statement
+// given selects (child key, operand1, sign, operand2, correct, response_ms, checked_ms,
+// checked_at) in the order they were recorded, with childKey bound when it is not null; then
+// marks each child complete.
+bool fillFrom(QSqlDatabase &db, const QString &answersSql, const QString &childKey,
+              const QStringList &children)
 {
-    QSqlQuery clear(db);
-    if (!clear.exec(QStringLiteral("DELETE FROM fact_memory")))
-        return false;
     QHash<std::pair<QString, Fact>, FactMemory> memories;
     {
         QSqlQuery answers(db);
         answers.setForwardOnly(true);
-        if (!answers.exec(QStringLiteral(
-                "SELECT t.child_key, a.operand1, a.sign, a.operand2, a.correct, a.response_ms, "
-                "a.checked_ms, a.checked_at FROM answers AS a JOIN tests AS t ON t.id = a.test_id "
-                "ORDER BY a.id")))
+        if (!answers.prepare(answersSql))
             return false;
+        if (!childKey.isNull())
+            answers.addBindValue(childKey);
+        if (!answers.exec())
+            return false;
+        // A classroom's history repeats the same few thousand problems and days: each caption
+        // and each date is read once.
+        QHash<QString, std::optional<Fact>> facts;
+        QHash<QString, qint64> days;
         while (answers.next()) {
-            const std::optional<Fact> fact =
-                Fact::fromCaptions(answers.value(1).toString(), answers.value(2).toString(),
-                                   answers.value(3).toString());
-            if (!fact)
+            const QString caption = answers.value(1).toString() + QChar(u'\n') +
+                                    answers.value(2).toString() + QChar(u'\n') +
+                                    answers.value(3).toString();
+            auto fact = facts.constFind(caption);
+            if (fact == facts.cend())
+                fact = facts.insert(caption, Fact::fromCaptions(answers.value(1).toString(),
+                                                                answers.value(2).toString(),
+                                                                answers.value(3).toString()));
+            if (!*fact)
                 continue;
-            memories[{answers.value(0).toString(), *fact}].add(
+            const QString date = answers.value(7).toString().left(10);
+            auto day = days.constFind(date);
+            if (day == days.cend())
+                day = days.insert(date, dayOf(date));
+            memories[{answers.value(0).toString(), **fact}].add(
                 answers.value(4).toInt() != 0, answers.value(5).toLongLong(),
-                answers.value(6).toLongLong(), dayOf(answers.value(7).toString()));
+                answers.value(6).toLongLong(), *day);
         }
     }
     QSqlQuery upsert(db);
@@ -139,7 +163,57 @@ bool rebuild(QSqlDatabase &db)
         if (!write(upsert, it.key().first, it.key().second, it.value()))
             return false;
     }
+    QSqlQuery mark(db);
+    if (!mark.prepare(completeMark))
+        return false;
+    for (const QString &child : children) {
+        mark.bindValue(0, child);
+        if (!mark.exec())
+            return false;
+    }
     return true;
+}
+
+const QString answersSql = QStringLiteral(
+    "SELECT t.child_key, a.operand1, a.sign, a.operand2, a.correct, a.response_ms, a.checked_ms, "
+    "a.checked_at FROM answers AS a JOIN tests AS t ON t.id = a.test_id%1 ORDER BY a.id");
+
+} // namespace
+
+bool rebuild(QSqlDatabase &db)
+{
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("DELETE FROM fact_memory")) ||
+        !query.exec(QStringLiteral("SELECT DISTINCT child_key FROM tests")))
+        return false;
+    QStringList children;
+    while (query.next())
+        children.append(query.value(0).toString());
+    query.finish();
+    return fillFrom(db, answersSql.arg(QString()), QString(), children);
+}
+
+std::optional<bool> isComplete(const QSqlDatabase &db, const QString &childKey)
+{
+    QSqlQuery query(db);
+    query.prepare(QStringLiteral(
+        "SELECT count(*) FROM fact_memory WHERE child_key = ? AND mode = '' AND first = 0 AND "
+        "second = 0"));
+    query.addBindValue(childKey);
+    if (!query.exec() || !query.next())
+        return std::nullopt;
+    return query.value(0).toInt() > 0;
+}
+
+bool fill(QSqlDatabase &db, const QString &childKey)
+{
+    QSqlQuery clear(db);
+    clear.prepare(QStringLiteral("DELETE FROM fact_memory WHERE child_key = ?"));
+    clear.addBindValue(childKey);
+    if (!clear.exec())
+        return false;
+    return fillFrom(db, answersSql.arg(QStringLiteral(" WHERE t.child_key = ?")), childKey,
+                    {childKey});
 }
 
 std::optional<QHash<Fact, FactMemory>> read(const QSqlDatabase &db, const QString &childKey,

@@ -53,8 +53,20 @@ bool add(QSqlQuery &select, QSqlQuery &upsert, const QString &childKey, const Fa
          bool right, qint64 responseMs, qint64 checkedMs, qint64 day);
 
 // Fills the table afresh from every answer in the file, in the order they were recorded: what
-// adding each answer as it came would have left. Part of the caller's transaction.
+// adding each answer as it came would have left; every child in the file is then complete. Part
+// of the caller's transaction.
 bool rebuild(QSqlDatabase &db);
+
+// Whether the child's rows were made from all of the child's answers (by rebuild() or fill()),
+// and are kept up to date by add() since; nothing when the query failed. A file brought up from
+// the first version has no rows yet, and rows add() began in it cover only the answers since: they
+// are made afresh by fill() the first time they are needed, rather than for every child when the
+// file is opened, which for a classroom's history takes long enough to freeze the program.
+std::optional<bool> isComplete(const QSqlDatabase &db, const QString &childKey);
+
+// Makes the child's rows afresh from all of the child's answers, as rebuild() would, and marks
+// the child complete. Part of the caller's transaction.
+bool fill(QSqlDatabase &db, const QString &childKey);
 
 // The child's facts of a mode, with what their answers say; nothing when the query failed.
 std::optional<QHash<Fact, FactMemory>> read(const QSqlDatabase &db, const QString &childKey,

@@ -1,4 +1,6 @@
+#include "domain/ChildKey.h"
 #include "history/AnswerHistory.h"
+#include "history/FactMemoryTable.h"
 #include "history/HistoryReader.h"
 #include "history/HistorySchema.h"
 #include "support/HistoryFixture.h"
@@ -249,6 +251,9 @@ private slots:
     void outboxKeepsEachRecordWithIt();
     void factMemoriesFollowTheAnswers();
     void olderFileIsCarriedForward();
+    void factMemoryFilledWhenFirstNeeded_data();
+    void factMemoryFilledWhenFirstNeeded();
+    void factMemoryFilledOnce();
     void readerIsNeitherBlockedNorWriting();
     void unknownFilesAreLeftAlone_data();
     void unknownFilesAreLeftAlone();
@@ -891,7 +896,7 @@ void tst_AnswerHistory::factMemoriesFollowTheAnswers()
 void tst_AnswerHistory::olderFileIsCarriedForward()
 {
     // A file as the first version of the program left it: answers, but no plan column and no
-    // memory of the facts. The memory the migration works out must be what the writer keeps
+    // memory of the facts. The memory worked out from its answers must be what the writer keeps
     // answer by answer.
     QList<QStringList> kept;
     {
@@ -927,9 +932,210 @@ void tst_AnswerHistory::olderFileIsCarriedForward()
     QVERIFY2(history.open(), qPrintable(history.errorString()));
     FileReader file(m_path);
     QCOMPARE(file.value("PRAGMA user_version"), QString::number(HistorySchema::version));
-    QCOMPARE(file.rows("SELECT * FROM fact_memory ORDER BY mode, first, second"), kept);
+    // Nothing is worked out when the file is opened; the child's first planned test does it.
+    QCOMPARE(file.value("SELECT count(*) FROM fact_memory"), "0");
+    QVERIFY(history.factMemories("Robin", Mode::Addition));
+    QCOMPARE(file.rows("SELECT * FROM fact_memory WHERE mode <> '' ORDER BY mode, first, second"),
+             kept);
     QCOMPARE(file.rows("SELECT review_plan FROM tests"), QList<QStringList>({{"0"}, {"0"}}));
     QCOMPARE(file.value("SELECT count(*) FROM answers"), "6");
+}
+
+void tst_AnswerHistory::factMemoryFilledWhenFirstNeeded_data()
+{
+    QTest::addColumn<bool>("fromVersion1");
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QStringList>("after");
+    QTest::addColumn<QString>("child");
+    QTest::addColumn<int>("facts");
+
+    // Each answer: the name typed; first number, sign, second number; right (r) or wrong (w);
+    // milliseconds; the day it was checked (days after 1 December 2026, -1 for a date no
+    // calendar has, as a hand edit leaves it). "before" is in the file when the program first
+    // opens it; "after" is recorded by the program after that.
+    QTest::newRow("one child, several spellings")
+        << true
+        << QStringList{"Robin;7;X;8;r;1500;0", " robin ;7;X;8;w;4000;1", "ROBIN;8;X;7;r;2000;1",
+                       "Robin;7;X;8;r;900;2"}
+        << QStringList{} << "robin" << 2;
+    QTest::newRow("answers after the upgrade join the older ones")
+        << true << QStringList{"Robin;6;X;9;w;5000;0", "Robin;6;X;9;r;1800;1"}
+        << QStringList{"Robin;6;X;9;r;1500;2", "Robin;3;X;3;r;1000;2"} << "Robin" << 2;
+    QTest::newRow("steady days, the clock put back")
+        << true
+        << QStringList{"Robin;4;+;5;r;1000;5", "Robin;4;+;5;r;1200;3", "Robin;4;+;5;r;900;5",
+                       "Robin;4;+;5;r;800;5",  "Robin;4;+;5;r;3100;6", "Robin;4;+;5;r;700;7"}
+        << QStringList{"Robin;4;+;5;r;600;8"} << "Robin" << 1;
+    QTest::newRow("no facts, remainders, orientation")
+        << true << QStringList{"Robin;7;/;2;r;1000;0",
+                               "Robin;56;/;7;r;1000;0",
+                               "Robin;56;/;8;w;6000;0",
+                               "Robin;a;+;b;r;1000;0",
+                               "Robin;99999999999;X;2;r;1000;0",
+                               "Robin;9;?;4;r;1000;0",
+                               "Robin;9;-;4;r;1000;0"}
+        << QStringList{"Robin;72;/;8;r;1000;1"} << "Robin" << 4;
+    QTest::newRow("a date no calendar has")
+        << true << QStringList{"Robin;5;X;5;r;1000;1", "Robin;5;X;5;r;1000;-1"}
+        << QStringList{"Robin;5;X;5;r;1000;2"} << "Robin" << 1;
+    QTest::newRow("two children, one planned")
+        << true
+        << QStringList{"Robin;2;+;3;r;1000;0", "Sam;2;+;3;w;5000;0", "Robin;2;+;3;w;5000;1",
+                       "Sam;9;-;4;r;1000;1"}
+        << QStringList{"Sam;2;+;3;r;1000;2", "Robin;2;+;3;r;900;2"} << "Robin" << 1;
+    QTest::newRow("rows kept past the program, never taken in")
+        << false << QStringList{"Robin;7;X;7;w;4000;0", "Robin;7;X;7;r;2000;1"}
+        << QStringList{"Robin;7;X;7;r;1000;2"} << "Robin" << 1;
+    QTest::newRow("a child without answers")
+        << true << QStringList{"Sam;2;+;2;r;1000;0"} << QStringList{} << "Alex" << 0;
+}
+
+void tst_AnswerHistory::factMemoryFilledWhenFirstNeeded()
+{
+    QFETCH(bool, fromVersion1);
+    QFETCH(QStringList, before);
+    QFETCH(QStringList, after);
+    QFETCH(QString, child);
+    QFETCH(int, facts);
+
+    struct Given
+    {
+        QString name, first, sign, second;
+        bool right;
+        qint64 ms;
+        int day;
+        QDateTime checked() const
+        {
+            return QDateTime(QDate(2026, 12, 1).addDays(qMax(day, 0)), QTime(17, 0),
+                             QTimeZone(3600));
+        }
+        QString mode() const
+        {
+            return sign == u"X"   ? QStringLiteral("Multiplication")
+                   : sign == u"/" ? QStringLiteral("Division")
+                   : sign == u"-" ? QStringLiteral("Subtraction")
+                                  : QStringLiteral("Addition");
+        }
+    };
+    const auto given = [](const QString &text) {
+        const QStringList p = text.split(u';');
+        return Given{p[0], p[1], p[2], p[3], p[4] == u"r", p[5].toLongLong(), p[6].toInt()};
+    };
+
+    {
+        HistoryFixture fixture(m_path);
+        for (const QString &text : before) {
+            const Given g = given(text);
+            HistoryFixture::Test test;
+            test.childName = g.name;
+            test.mode = g.mode();
+            test.startedMs = g.checked().toMSecsSinceEpoch() - 60000;
+            const qint64 id = fixture.addTest(test);
+            QVERIFY(id > 0);
+            HistoryFixture::Answer answer = HistoryFixture::answer(
+                g.first, g.sign, g.second, 0.0, g.right ? QString() : QStringLiteral("?"), g.ms,
+                g.checked().toMSecsSinceEpoch());
+            answer.correct = g.right;
+            const qint64 answerId = fixture.addAnswer(id, answer);
+            QVERIFY(answerId > 0);
+            if (g.day < 0)
+                QVERIFY(fixture.exec(QStringLiteral("UPDATE answers SET checked_at = "
+                                                    "'2026-02-31T17:00:00+01:00' WHERE id = %1")
+                                         .arg(answerId)));
+        }
+        if (fromVersion1)
+            QVERIFY(fixture.downgradeToVersion1());
+    }
+
+    AnswerHistory history(m_path);
+    QVERIFY2(history.open(), qPrintable(history.errorString()));
+    for (const QString &text : after) {
+        const Given g = given(text);
+        const std::optional<qint64> test =
+            history.startTest({g.name, g.mode(), g.checked().addSecs(-60), 20});
+        QVERIFY(test);
+        QVERIFY(history.recordAnswer(*test, {1, g.first, g.sign, g.second, QString(), 0.0, g.right,
+                                             g.checked(), g.checked(), g.ms}));
+    }
+
+    const QString key = ChildKey::of(child);
+    const QString childRows =
+        QStringLiteral("SELECT * FROM fact_memory WHERE child_key = '%1' AND mode <> '' "
+                       "ORDER BY mode, first, second")
+            .arg(key);
+    const QString otherRows =
+        QStringLiteral("SELECT * FROM fact_memory WHERE child_key <> '%1' ORDER BY 1, 2, 3, 4")
+            .arg(key);
+    const QList<QStringList> othersBefore = FileReader(m_path).rows(otherRows);
+
+    // The child's first test with weak facts first: what its answers say of each fact.
+    int read = 0;
+    for (const ModeInfo &info : modeTable) {
+        const Mode mode = info.mode;
+        const std::optional<QHash<Fact, FactMemory>> memories = history.factMemories(child, mode);
+        QVERIFY2(memories, qPrintable(history.errorString()));
+        read += int(memories->size());
+    }
+    QCOMPARE(read, facts);
+
+    // The rows are the ones the whole file's fill from every answer makes, and nobody else's
+    // rows changed.
+    QList<QStringList> reference;
+    {
+        const QString name = QStringLiteral("reference");
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            db.setDatabaseName(m_path);
+            QVERIFY(db.open());
+            QVERIFY(db.transaction());
+            QVERIFY(FactMemoryTable::rebuild(db));
+            QSqlQuery query(db);
+            QVERIFY(query.exec(childRows));
+            while (query.next()) {
+                QStringList row;
+                for (int i = 0; i < query.record().count(); ++i)
+                    row.append(query.isNull(i) ? QStringLiteral("NULL")
+                                               : query.value(i).toString());
+                reference.append(row);
+            }
+            query.finish();
+            QVERIFY(db.rollback());
+        }
+        QSqlDatabase::removeDatabase(name);
+    }
+    FileReader file(m_path);
+    QCOMPARE(file.rows(childRows), reference);
+    QCOMPARE(reference.size(), facts);
+    QCOMPARE(file.rows(otherRows), othersBefore);
+}
+
+void tst_AnswerHistory::factMemoryFilledOnce()
+{
+    {
+        HistoryFixture fixture(m_path);
+        HistoryFixture::Test test;
+        test.childName = QStringLiteral("Robin");
+        test.mode = QStringLiteral("Multiplication");
+        test.startedMs = at(9, 0, 0).toMSecsSinceEpoch();
+        const qint64 id = fixture.addTest(test);
+        QVERIFY(fixture.addAnswer(id, HistoryFixture::answer("7", "X", "8", 56, "56", 1500,
+                                                             at(9, 1, 0).toMSecsSinceEpoch())) > 0);
+        QVERIFY(fixture.downgradeToVersion1());
+    }
+    AnswerHistory history(m_path);
+    QVERIFY2(history.open(), qPrintable(history.errorString()));
+    // Opening the file brings its schema up to date and leaves the facts for later.
+    QCOMPARE(FileReader(m_path).value("SELECT count(*) FROM fact_memory"), "0");
+    QCOMPARE(history.factMemories("Robin", Mode::Multiplication)
+                 ->value(Fact{Mode::Multiplication, 7, 8})
+                 .tries,
+             1);
+    // Once made, the child's rows are kept up to date answer by answer and not made again.
+    HistoryFixture(m_path).exec("UPDATE fact_memory SET tries = 5 WHERE mode = 'Multiplication'");
+    QCOMPARE(history.factMemories("ROBIN ", Mode::Multiplication)
+                 ->value(Fact{Mode::Multiplication, 7, 8})
+                 .tries,
+             5);
 }
 
 void tst_AnswerHistory::readerIsNeitherBlockedNorWriting()

@@ -175,6 +175,13 @@ bool ClassReader::open(const ClassServerLogin &login, const QString &password)
         close();
         return false;
     }
+    // A teacher's readings are short and many: compiling them (JIT) or starting parallel workers
+    // costs more than it saves (a second a statement on a 10,000,000-answer school), and ranking
+    // a class's tries sorts in memory rather than on the disk.
+    QSqlQuery settings(QSqlDatabase::database(m_connection, false));
+    for (const char *statement :
+         {"SET jit = off", "SET max_parallel_workers_per_gather = 0", "SET work_mem = '32MB'"})
+        settings.exec(QString::fromLatin1(statement));
     m_error.clear();
     return true;
 }

@@ -106,6 +106,9 @@ CREATE TABLE IF NOT EXISTS zizodaved.answers (
     FOREIGN KEY (test_uuid, class) REFERENCES zizodaved.tests (test_uuid, class)
 );
 CREATE INDEX IF NOT EXISTS answers_by_test ON zizodaved.answers (test_uuid, problem_number);
+-- A test has about 20 answers. Left to its sample of the table, the planner guesses hundreds
+-- and reads a class's week as a scan of every test in the school.
+ALTER TABLE zizodaved.answers ALTER COLUMN test_uuid SET (n_distinct = -0.05);
 
 -- Nothing for anyone but what is granted below.
 REVOKE ALL ON ALL TABLES IN SCHEMA zizodaved FROM PUBLIC;

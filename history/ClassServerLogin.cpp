@@ -25,9 +25,19 @@ QString quoted(QString value)
 
 QString ClassServerLogin::connectOptions(const QString &program, const QString &authorityFile)
 {
-    QString options = QStringLiteral("connect_timeout=%1;application_name=%2")
+    // Without the keepalives and the user timeout a network that vanishes in the middle of a
+    // query leaves the connection waiting for the kernel's own give-up, many minutes later, and
+    // with it the thread that owns the connection and the program's exit, which waits for that
+    // thread. With them a silent network counts as lost after about connectTimeoutSeconds.
+    QString options = QStringLiteral("connect_timeout=%1;application_name=%2;keepalives=1;"
+                                     "keepalives_idle=%3;keepalives_interval=%4;"
+                                     "keepalives_count=%5;tcp_user_timeout=%6")
                           .arg(connectTimeoutSeconds)
-                          .arg(quoted(program));
+                          .arg(quoted(program))
+                          .arg(keepaliveIdleSeconds)
+                          .arg(keepaliveIntervalSeconds)
+                          .arg(keepaliveCount)
+                          .arg(connectTimeoutSeconds * 1000);
     if (!authorityFile.isEmpty())
         options += QStringLiteral(";sslmode=verify-full;sslrootcert=") + quoted(authorityFile);
     return options;

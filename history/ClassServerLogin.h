@@ -17,10 +17,17 @@ struct ClassServerLogin
 
     // How long a connection attempt may take before it counts as failed.
     static constexpr int connectTimeoutSeconds = 10;
+    // How an idle connection is probed while it waits for the server's answer: first probe after
+    // keepaliveIdleSeconds, then every keepaliveIntervalSeconds, lost after keepaliveCount
+    // unanswered.
+    static constexpr int keepaliveIdleSeconds = 5;
+    static constexpr int keepaliveIntervalSeconds = 2;
+    static constexpr int keepaliveCount = 3;
 
     // Qt's PostgreSQL connection options for a program (the name the server's activity lists
-    // show): a bounded wait for the server and, with an authority named, TLS that checks the
-    // certificate and the host name against it (verify-full). Both programs connect with these.
+    // show): a bounded wait for the server and for a network that goes silent and, with an
+    // authority named, TLS that checks the certificate and the host name against it
+    // (verify-full). Both programs connect with these.
     static QString connectOptions(const QString &program, const QString &authorityFile);
 
     // What is wrong with the login before a connection is tried (no server, no role, an authority

@@ -140,13 +140,18 @@ void TestClassServerConfig::connectOptions_data()
     QTest::addColumn<QString>("authority");
     QTest::addColumn<QString>("options");
 
+    // A network gone silent mid-query counts as lost within seconds, not the kernel's minutes.
+    const QString keepalives =
+        QStringLiteral("keepalives=1;keepalives_idle=5;keepalives_interval=2;keepalives_count=3;"
+                       "tcp_user_timeout=10000");
+
     QTest::newRow("no authority: the server's choice")
-        << QString() << "connect_timeout=10;application_name='ZizodAved'";
+        << QString() << "connect_timeout=10;application_name='ZizodAved';" + keepalives;
     const QString quotedPath = write(QStringLiteral("it's ca.crt"), "a certificate");
     QTest::newRow("authority named: certificate and host name checked")
         << quotedPath
-        << "connect_timeout=10;application_name='ZizodAved';sslmode=verify-full;sslrootcert='" +
-               m_folder.path() + "/it\\'s ca.crt'";
+        << "connect_timeout=10;application_name='ZizodAved';" + keepalives +
+               ";sslmode=verify-full;sslrootcert='" + m_folder.path() + "/it\\'s ca.crt'";
 }
 
 void TestClassServerConfig::connectOptions()

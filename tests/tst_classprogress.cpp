@@ -329,13 +329,15 @@ void TestClassProgress::passwordFile()
 
 void TestClassProgress::connectOptions()
 {
+    const QString common = QStringLiteral(
+        "connect_timeout=10;application_name='ZizodAvedProgress';keepalives=1;keepalives_idle=5;"
+        "keepalives_interval=2;keepalives_count=3;tcp_user_timeout=10000");
     QCOMPARE(ClassServerLogin::connectOptions(QStringLiteral("ZizodAvedProgress"), QString()),
-             QStringLiteral("connect_timeout=10;application_name='ZizodAvedProgress'"));
+             common);
     // A path with blanks and quotes stays one value.
     QCOMPARE(ClassServerLogin::connectOptions(QStringLiteral("ZizodAvedProgress"),
                                               QStringLiteral("/etc/my ca/it's.crt")),
-             QStringLiteral("connect_timeout=10;application_name='ZizodAvedProgress';"
-                            "sslmode=verify-full;sslrootcert='/etc/my ca/it\\'s.crt'"));
+             common + QStringLiteral(";sslmode=verify-full;sslrootcert='/etc/my ca/it\\'s.crt'"));
 }
 
 QTEST_GUILESS_MAIN(TestClassProgress)

@@ -202,7 +202,9 @@ e2e_answer "$main" 0 "2.  0 + 0 = 0 - Correct Answer"
 e2e_decline_another_test
 
 # The voice never reached the log, and nothing went wrong with it.
-if grep -E 'read aloud|speech' "$E2E_TMP/program.out"; then
+# A sanitizer build ends with LeakSanitizer's table of the suppressions it used (one names the
+# speech library); that table is not the program speaking of its voice.
+if sed '/^Suppressions used:/,/^-----/d' "$E2E_TMP/program.out" | grep -E 'read aloud|speech'; then
     e2e_fail "the program warned about its voice"
 fi
 stamp='[^ ].* : [0-9].*'

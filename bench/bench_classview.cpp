@@ -136,17 +136,16 @@ bool prepare()
     for (int k = 0; k < 10; ++k) {
         const QString name = QStringLiteral("class-%1").arg(k, 2, 10, QLatin1Char('0'));
         const QString role = QStringLiteral("bench_machine_%1").arg(k);
-        if (!server.setup(inDatabase + QStringList{QStringLiteral("add-class"), name, role,
-                                                   serverFolder + u'/' + role +
-                                                       QStringLiteral(".password")},
+        if (!server.setup(inDatabase +
+                              QStringList{QStringLiteral("add-class"), name, role,
+                                          serverFolder + u'/' + role + QStringLiteral(".password")},
                           &output)) {
             std::fprintf(stderr, "%s\n", qPrintable(output));
             return false;
         }
     }
-    if (!server.setup(inDatabase +
-                          QStringList{QStringLiteral("add-teacher"), teacher, passwordFile(),
-                                      className},
+    if (!server.setup(inDatabase + QStringList{QStringLiteral("add-teacher"), teacher,
+                                               passwordFile(), className},
                       &output)) {
         std::fprintf(stderr, "%s\n", qPrintable(output));
         return false;

@@ -7,7 +7,7 @@
 //
 //   bench_learning [--children N] [--horizon TESTS] [--sweep] [--trace] [--seed N] [--gap-scale H]
 //                  [--alpha A] [--hard-alpha A] [--child-spread SD] [--read SECONDS]
-//                  [--key SECONDS]
+//                  [--key SECONDS] [--latency-factor F]
 //
 // --sweep repeats the comparison on the times tables with each of the model's constants moved a
 // fifth down and a quarter up; the other options set one constant of the model for the whole run.
@@ -443,13 +443,15 @@ int main(int argc, char *argv[])
             constants.alpha = arguments[++i].toDouble();
         else if (argument == QLatin1String("--hard-alpha") && i + 1 < arguments.size())
             constants.hardAlpha = arguments[++i].toDouble();
+        else if (argument == QLatin1String("--latency-factor") && i + 1 < arguments.size())
+            constants.F = arguments[++i].toDouble();
         else if (argument == QLatin1String("--child-spread") && i + 1 < arguments.size())
             constants.childSpread = arguments[++i].toDouble();
         else {
             std::fprintf(stderr, "usage: bench_learning [--children N] [--horizon TESTS] "
                                  "[--sweep] [--trace] [--seed N] [--gap-scale H] [--alpha A] "
                                  "[--hard-alpha A] [--child-spread SD] [--read SECONDS] "
-                                 "[--key SECONDS]\n");
+                                 "[--key SECONDS] [--latency-factor F]\n");
             return 2;
         }
     }

@@ -182,12 +182,12 @@ Fact ReviewPlan::next(const FactRanges &ranges)
     }
     if (const std::optional<Fact> fact = takeFrom(m_weak, ranges))
         return pose(*fact, Reason::Weak);
+    if (const std::optional<Fact> fact = takeNew(ranges))
+        return pose(*fact, Reason::New);
     if (const std::optional<Fact> fact = takeFrom(m_learning, ranges))
         return pose(*fact, Reason::Learning);
     if (const std::optional<Fact> fact = takeFrom(m_review, ranges))
         return pose(*fact, Reason::Review);
-    if (const std::optional<Fact> fact = takeNew(ranges))
-        return pose(*fact, Reason::New);
     if (const std::optional<Fact> fact = rehearsal(ranges))
         return pose(*fact, Reason::Rehearsal);
     if (const std::optional<Fact> fact = known(ranges))

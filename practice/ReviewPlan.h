@@ -13,9 +13,11 @@
 class RandomSource;
 
 // Chooses the facts of one test from what a child's answers say of each fact: the facts that need
-// practice first, then the ones being learnt, then fluent facts due for review, then a few not
-// met yet, with a fluent fact between them; a fact answered wrong comes back a few problems
-// later until it is answered right. It knows nothing of windows or files: it is given the
+// practice first, then a few not met yet, then the ones being learnt, then fluent facts due for
+// review, with a fluent fact between them; a fact answered wrong comes back a few problems later
+// until it is answered right. New facts come before the ones being learnt so that a child who
+// learns slowly still meets a few each test instead of drilling the same slow facts for weeks
+// (see the README's learning benchmark). It knows nothing of windows or files: it is given the
 // memories and today's date, asked for one fact after another and told each answer.
 class ReviewPlan
 {

@@ -103,9 +103,9 @@ void tst_ReviewPlan::plannedTests_data()
     // Known, reHearsal, random (X).
     QTest::addColumn<QString>("asked");
 
-    QTest::newRow("weak, learning, due reviews as the known fact between, then new")
+    QTest::newRow("weak, new, learning, due reviews, a due one as the known fact between")
         << "7x8:W 6x7:L 3x4:F2/1 2x2:F0/3 8x8:F5/2 4x4:F0/4" << 12 << ""
-        << "7x8W 6x7L 8x8R 3x4R 0x0N 2x2K";
+        << "7x8W 0x0N 8x8R 6x7L 3x4R 2x2K";
     QTest::newRow("a due review takes the known fact's turn, however much is weak")
         << "9x9:W 8x8:W 7x7:W 6x6:W 5x5:W 2x2:F5/2 3x3:F0/3" << 12 << ""
         << "9x9W 8x8W 2x2R 7x7W 6x6W 3x3K";
@@ -121,10 +121,10 @@ void tst_ReviewPlan::plannedTests_data()
         << "7x8:W 2x2:F0/3 3x3:F0/3" << 12 << "R R W"
         << "7x8W 0x0N 2x2K 7x8H 0x0H 2x2A";
     QTest::newRow("a fact that slipped is due at once") << "9x9:S 2x2:F0/3" << 12 << ""
-                                                        << "9x9R";
+                                                        << "0x0N 9x9R";
     QTest::newRow("Setup's ranges keep weak facts out")
         << "7x8:W 3x4:W 9x2:L 2x2:F0/3 5x5:F1/1" << 5 << ""
-        << "3x4W 5x5R 2x2K";
+        << "3x4W 0x0N 5x5R";
     QTest::newRow("one fact between asks of a lone weak fact") << "7x8:W" << 12 << "W"
                                                                << "7x8W 0x0N";
 }
@@ -174,19 +174,21 @@ void tst_ReviewPlan::reviewsGrowApart()
     memory.steadyDays = steadyDays;
     QCOMPARE(ReviewPlan::dueDay(memory) - today, interval);
 
-    // Due on that day and not the day before.
+    // Due on that day and not the day before: asked as the known fact between the new ones,
+    // as a review on that day and as a fact merely known the day before.
     memory.add(true, 1000, 1, today);
     memory.add(true, 1000, 2, today);
     memory.steadyDays = steadyDays;
-    ScriptedRandom random;
+    SeededRandom random(1); // new facts other than 7 x 8 before the known fact's turn
     const FactRanges ranges = timesTablesTo(12);
     for (const qint64 day : {today + interval - 1, today + interval}) {
         if (day < today)
             continue;
         ReviewPlan plan(Mode::Multiplication, {{times(7, 8), memory}}, day, random);
-        plan.next(ranges);
+        for (int problem = 0; problem < ReviewPlan::knownEvery; ++problem)
+            plan.next(ranges);
         QCOMPARE(plan.lastReason(),
-                 day >= today + interval ? ReviewPlan::Reason::Review : ReviewPlan::Reason::New);
+                 day >= today + interval ? ReviewPlan::Reason::Review : ReviewPlan::Reason::Known);
     }
 }
 

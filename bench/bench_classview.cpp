@@ -288,6 +288,9 @@ void printPlans()
         std::fprintf(stderr, "%s\n", qPrintable(db.lastError().text()));
         return;
     }
+    // The plans the reader's own session gets.
+    for (const QString &statement : ClassReader::sessionSettings())
+        QSqlQuery(db).exec(statement);
     const ClassSpans spans = ClassProgress::spans(Period::Last30Days, generatedAt);
     const struct
     {

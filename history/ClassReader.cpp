@@ -169,9 +169,8 @@ bool ClassReader::open(const ClassServerLogin &login, const QString &password)
     // costs more than it saves (a second a statement on a 10,000,000-answer school), and ranking
     // a class's tries sorts in memory rather than on the disk.
     QSqlQuery settings(QSqlDatabase::database(m_connection, false));
-    for (const char *statement :
-         {"SET jit = off", "SET max_parallel_workers_per_gather = 0", "SET work_mem = '32MB'"})
-        settings.exec(QString::fromLatin1(statement));
+    for (const QString &statement : sessionSettings())
+        settings.exec(statement);
     m_error.clear();
     return true;
 }
@@ -244,6 +243,13 @@ QString ClassReader::sql(Query query)
         return QString::fromLatin1(answersSql);
     }
     return QString();
+}
+
+QStringList ClassReader::sessionSettings()
+{
+    return {QStringLiteral("SET jit = off"),
+            QStringLiteral("SET max_parallel_workers_per_gather = 0"),
+            QStringLiteral("SET work_mem = '32MB'")};
 }
 
 std::optional<QStringList> ClassReader::classes()

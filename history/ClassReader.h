@@ -45,6 +45,8 @@ public:
     enum class Query { Children, WeekCounts, FactTries, Tests, Answers };
     // The statement a query runs, with its named placeholders.
     static QString sql(Query query);
+    // The statements that set up a teacher's session before its readings.
+    static QStringList sessionSettings();
 
     // The words for a failed connection: one sentence naming the server, without the password.
     static QString connectionProblem(const ClassServerLogin &login, const QString &serverText);

@@ -48,29 +48,35 @@ const char weekCountsSql[] =
     " WHERE t.class = :class AND t.started_ms >= :previousWeek"
     " GROUP BY t.child_key";
 
-// Each child's latest tries at each fact, in the period and as it stood earlier: the server
-// ranks the answers and sends only the last few of each, as "right response_ms checked_ms"
-// items, oldest first. Which of them make a fact fluent is the client's rule, not the server's.
+// Each child's latest tries at each fact, in the period and as it stood earlier: the server ranks
+// the answers and sends only the last few of each, as "right response_ms checked_ms" items, oldest
+// first. The two spans overlap, so one sort serves both: each answer is counted back from the
+// newest within each span it belongs to, and kept for the spans where it is among the last few.
+// Which of them make a fact fluent is the client's rule, not the server's.
 const char factTriesSql[] =
     "WITH picked AS ("
-    " SELECT t.child_key, t.started_ms, a.sign, a.operand1, a.operand2, a.correct,"
-    " a.response_ms, a.checked_ms, a.problem_number"
+    " SELECT t.child_key, a.sign, a.operand1, a.operand2, a.correct, a.response_ms, a.checked_ms,"
+    " t.started_ms, a.problem_number,"
+    " t.started_ms >= CAST(:periodFrom AS bigint) AS in_period,"
+    " (t.started_ms >= CAST(:earlierFrom AS bigint) AND t.started_ms < CAST(:earlierTo AS bigint))"
+    " AS in_earlier"
     " FROM zizodaved.tests t JOIN zizodaved.answers a ON a.test_uuid = t.test_uuid"
     " WHERE t.class = :class AND t.started_ms >= LEAST(CAST(:periodFrom AS bigint), "
     "CAST(:earlierFrom AS bigint))),"
-    " spans AS ("
-    " SELECT false AS earlier, p.* FROM picked p WHERE p.started_ms >= :periodFrom"
-    " UNION ALL"
-    " SELECT true, p.* FROM picked p"
-    " WHERE p.started_ms >= :earlierFrom AND p.started_ms < :earlierTo),"
     " ranked AS ("
-    " SELECT s.*, row_number() OVER (PARTITION BY earlier, child_key, sign, operand1, operand2"
-    " ORDER BY checked_ms DESC, started_ms DESC, problem_number DESC) AS back FROM spans s)"
+    " SELECT p.*, count(*) FILTER (WHERE in_period) OVER w AS period_back,"
+    " count(*) FILTER (WHERE in_earlier) OVER w AS earlier_back FROM picked p"
+    " WINDOW w AS (PARTITION BY child_key, sign, operand1, operand2"
+    " ORDER BY checked_ms DESC, started_ms DESC, problem_number DESC ROWS UNBOUNDED PRECEDING)),"
+    " spans AS ("
+    " SELECT false AS earlier, r.*, period_back AS back FROM ranked r"
+    " WHERE in_period AND period_back <= :tries"
+    " UNION ALL"
+    " SELECT true, r.*, earlier_back FROM ranked r WHERE in_earlier AND earlier_back <= :tries)"
     " SELECT earlier, child_key, operand1, sign, operand2,"
     " string_agg(CASE WHEN correct THEN '1' ELSE '0' END || ' ' || response_ms || ' ' ||"
     " checked_ms, ',' ORDER BY back DESC)"
-    " FROM ranked WHERE back <= :tries"
-    " GROUP BY earlier, child_key, sign, operand1, operand2";
+    " FROM spans GROUP BY earlier, child_key, sign, operand1, operand2";
 
 // The columns in the order HistoryRowChecks reads them; the server keeps no review plan.
 const char testsSql[] =

@@ -225,37 +225,6 @@
     </message>
 </context>
 <context>
-    <name>ClassTableModel</name>
-    <message>
-        <source>Child</source>
-        <translation>Kind</translation>
-    </message>
-    <message>
-        <source>Tests this week</source>
-        <translation>Tests diese Woche</translation>
-    </message>
-    <message>
-        <source>Right this week</source>
-        <translation>Richtig diese Woche</translation>
-    </message>
-    <message>
-        <source>Right the week before</source>
-        <translation>Richtig in der Vorwoche</translation>
-    </message>
-    <message>
-        <source>Fluent facts</source>
-        <translation>Sichere Aufgaben</translation>
-    </message>
-    <message>
-        <source>Two weeks earlier</source>
-        <translation>Vor zwei Wochen</translation>
-    </message>
-    <message>
-        <source>Needs help</source>
-        <translation>Braucht Hilfe</translation>
-    </message>
-</context>
-<context>
     <name>ClassWindow</name>
     <message>
         <source>Bexo&apos;s Math Progress: Class</source>

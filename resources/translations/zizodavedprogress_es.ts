@@ -225,37 +225,6 @@
     </message>
 </context>
 <context>
-    <name>ClassTableModel</name>
-    <message>
-        <source>Child</source>
-        <translation>Niño</translation>
-    </message>
-    <message>
-        <source>Tests this week</source>
-        <translation>Pruebas esta semana</translation>
-    </message>
-    <message>
-        <source>Right this week</source>
-        <translation>Aciertos esta semana</translation>
-    </message>
-    <message>
-        <source>Right the week before</source>
-        <translation>Aciertos semana anterior</translation>
-    </message>
-    <message>
-        <source>Fluent facts</source>
-        <translation>Hechos dominados</translation>
-    </message>
-    <message>
-        <source>Two weeks earlier</source>
-        <translation>Hace dos semanas</translation>
-    </message>
-    <message>
-        <source>Needs help</source>
-        <translation>Necesita ayuda</translation>
-    </message>
-</context>
-<context>
     <name>ClassWindow</name>
     <message>
         <source>Bexo&apos;s Math Progress: Class</source>

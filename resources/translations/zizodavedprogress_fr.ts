@@ -225,37 +225,6 @@
     </message>
 </context>
 <context>
-    <name>ClassTableModel</name>
-    <message>
-        <source>Child</source>
-        <translation>Enfant</translation>
-    </message>
-    <message>
-        <source>Tests this week</source>
-        <translation>Tests cette semaine</translation>
-    </message>
-    <message>
-        <source>Right this week</source>
-        <translation>Justes cette semaine</translation>
-    </message>
-    <message>
-        <source>Right the week before</source>
-        <translation>Justes la semaine d&apos;avant</translation>
-    </message>
-    <message>
-        <source>Fluent facts</source>
-        <translation>Faits maîtrisés</translation>
-    </message>
-    <message>
-        <source>Two weeks earlier</source>
-        <translation>Deux semaines plus tôt</translation>
-    </message>
-    <message>
-        <source>Needs help</source>
-        <translation>A besoin d&apos;aide</translation>
-    </message>
-</context>
-<context>
     <name>ClassWindow</name>
     <message>
         <source>Bexo&apos;s Math Progress: Class</source>

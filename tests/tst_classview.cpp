@@ -407,16 +407,9 @@ void TestClassView::connectionProblems()
 
 void TestClassView::windowShowsTheClass()
 {
-    ScriptedDialogs dialogs;
-    FakeWallClock clock;
-    clock.time = now();
-    ScriptedSaveDialog saveDialog;
-    ScriptedPrintDialog printDialog;
     const QString settings = m_folder.filePath(QStringLiteral("window.ini"));
-    ProgressPlatform platform{dialogs,    clock,
-                              saveDialog, printDialog,
-                              settings,   m_folder.filePath(QStringLiteral("practice.ini"))};
-    ClassWindow window(platform);
+    FakeProgressPlatform fakes(settings, m_folder.filePath(QStringLiteral("practice.ini")), now());
+    ClassWindow window(fakes.platform);
     window.show();
     window.connectTo(loginFor(teacher4b), passwordOf(teacher4b));
 
@@ -462,22 +455,22 @@ void TestClassView::windowShowsTheClass()
 
     // The class's files.
     const QString csvPath = m_folder.filePath(QStringLiteral("class.csv"));
-    saveDialog.answers.enqueue(csvPath);
+    fakes.saveDialog.answers.enqueue(csvPath);
     window.findChild<QAction *>(QStringLiteral("actionExportCsv"))->trigger();
     QFile csv(csvPath);
     QVERIFY(csv.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = csv.readAll().split('\n');
     QCOMPARE(lines.size(), 5);
     QCOMPARE(lines[2], QByteArray("4b,Ben,1,12,6,50,12,12,100,1,1,0,percentage fell\r"));
-    QVERIFY(saveDialog.asked.constLast().suggestedPath.contains(QStringLiteral("Class 4b")));
+    QVERIFY(fakes.saveDialog.asked.constLast().suggestedPath.contains(QStringLiteral("Class 4b")));
 
     const QString pdfPath = m_folder.filePath(QStringLiteral("class.pdf"));
-    saveDialog.answers.enqueue(pdfPath);
+    fakes.saveDialog.answers.enqueue(pdfPath);
     window.findChild<QAction *>(QStringLiteral("actionExportPdf"))->trigger();
     QFile pdf(pdfPath);
     QVERIFY(pdf.open(QIODevice::ReadOnly));
     QVERIFY(pdf.readAll().startsWith("%PDF"));
-    QVERIFY(dialogs.shown().isEmpty());
+    QVERIFY(fakes.dialogs.shown().isEmpty());
 
     // The class chosen is remembered, the password nowhere.
     window.close();
@@ -490,18 +483,9 @@ void TestClassView::windowShowsTheClass()
 
 void TestClassView::windowTellsWrongPassword()
 {
-    ScriptedDialogs dialogs;
-    FakeWallClock clock;
-    clock.time = now();
-    ScriptedSaveDialog saveDialog;
-    ScriptedPrintDialog printDialog;
-    ProgressPlatform platform{dialogs,
-                              clock,
-                              saveDialog,
-                              printDialog,
-                              m_folder.filePath(QStringLiteral("wrong.ini")),
-                              m_folder.filePath(QStringLiteral("practice.ini"))};
-    ClassWindow window(platform);
+    FakeProgressPlatform fakes(m_folder.filePath(QStringLiteral("wrong.ini")),
+                               m_folder.filePath(QStringLiteral("practice.ini")), now());
+    ClassWindow window(fakes.platform);
     window.show();
     const QString password = QStringLiteral("NotThePassword42");
     window.connectTo(loginFor(teacher4b), password);

@@ -2,6 +2,7 @@
 
 #include "domain/ChildKey.h"
 #include "history/FactMemoryTable.h"
+#include "history/SqlConnections.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -14,7 +15,6 @@
 #include <QUuid>
 #include <QVariant>
 
-#include <atomic>
 #include <span>
 
 namespace {
@@ -145,19 +145,6 @@ bool wasBusy(const QSqlQuery &query)
     return (query.lastError().nativeErrorCode().toInt() & 0xff) == sqliteBusy;
 }
 
-// SQLite's own words ("database is locked") without Qt's step that met them ("Unable to fetch
-// row"), which says nothing to the user.
-QString reason(const QSqlError &error)
-{
-    return error.databaseText().isEmpty() ? error.text() : error.databaseText();
-}
-
-QString connectionName()
-{
-    static std::atomic<quint64> count = 0;
-    return QStringLiteral("ZizodAved.history.%1").arg(++count);
-}
-
 // The file's schema version and its tables' columns, one "table.column type" after another in a
 // fixed order, read in one statement so both come from the same state of the file even while
 // another copy is making the schema. SQLite's own tables are left out.
@@ -174,7 +161,7 @@ const QStringList &columnsOfEachVersion()
 {
     static const QStringList columns = [] {
         QStringList result;
-        const QString name = connectionName();
+        const QString name = SqlConnections::uniqueName(QStringLiteral("history"));
         {
             QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
             db.setDatabaseName(QStringLiteral(":memory:"));
@@ -226,8 +213,8 @@ bool makePrivateFolder(const QString &folder)
 } // namespace
 
 AnswerHistory::AnswerHistory(const QString &filePath, int busyTimeoutMs)
-    : m_filePath(filePath), m_connectionName(connectionName()), m_busyTimeoutMs(busyTimeoutMs),
-      m_machine(QSysInfo::machineHostName())
+    : m_filePath(filePath), m_connectionName(SqlConnections::uniqueName(QStringLiteral("history"))),
+      m_busyTimeoutMs(busyTimeoutMs), m_machine(QSysInfo::machineHostName())
 {}
 
 AnswerHistory::~AnswerHistory()
@@ -274,7 +261,7 @@ bool AnswerHistory::setUp()
     m_db.setDatabaseName(m_filePath);
     m_db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(m_busyTimeoutMs));
     if (!m_db.open())
-        return fail(reason(m_db.lastError()));
+        return fail(SqlConnections::reason(m_db.lastError()));
 
     // Look before changing anything: a file this program does not understand is left exactly
     // as it is, journal mode included.
@@ -650,7 +637,7 @@ bool AnswerHistory::fail(const QString &what)
 
 bool AnswerHistory::failQuery(const QSqlQuery &query)
 {
-    return fail(reason(query.lastError()));
+    return fail(SqlConnections::reason(query.lastError()));
 }
 
 void AnswerHistory::close()

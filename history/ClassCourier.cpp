@@ -1,6 +1,7 @@
 #include "history/ClassCourier.h"
 
 #include "history/HistorySchema.h"
+#include "history/SqlConnections.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -89,12 +90,6 @@ bool refusedStatement(const QSqlError &error)
            state.startsWith(QLatin1String("42")) || state.startsWith(QLatin1String("28"));
 }
 
-QString reason(const QSqlError &error)
-{
-    const QString text = error.databaseText().trimmed();
-    return text.isEmpty() ? error.text().trimmed() : text;
-}
-
 } // namespace
 
 class ClassCourier::Worker : public QObject
@@ -129,20 +124,11 @@ private:
     bool m_told = false;
 };
 
-namespace {
-
-QString uniqueName(const char *what)
-{
-    static std::atomic<quint64> count = 0;
-    return QStringLiteral("ZizodAved.courier.%1.%2").arg(QLatin1String(what)).arg(++count);
-}
-
-} // namespace
-
 ClassCourier::Worker::Worker(ClassCourier &courier, const ClassServerConfig &config,
                              const QString &historyPath, Timing timing)
     : m_courier(courier), m_config(config), m_historyPath(historyPath), m_timing(timing),
-      m_localName(uniqueName("history")), m_serverName(uniqueName("server"))
+      m_localName(SqlConnections::uniqueName(QStringLiteral("courier.history"))),
+      m_serverName(SqlConnections::uniqueName(QStringLiteral("courier.server")))
 {
     m_retry.setSingleShot(true);
     m_retry.setParent(this);
@@ -212,7 +198,7 @@ bool ClassCourier::Worker::openServer()
     // The password goes no further than the connection.
     m_server.setPassword(QString());
     if (!opened) {
-        const QString why = reason(m_server.lastError());
+        const QString why = SqlConnections::reason(m_server.lastError());
         serverFailed(why, refusedConnection(why));
         return false;
     }
@@ -321,7 +307,7 @@ bool ClassCourier::Worker::deliverBatch(bool *more)
     if (!openServer())
         return false;
     if (!m_server.transaction()) {
-        serverFailed(reason(m_server.lastError()), false);
+        serverFailed(SqlConnections::reason(m_server.lastError()), false);
         return false;
     }
     for (size_t i = 0; i < tables.size(); ++i) {
@@ -344,13 +330,13 @@ bool ClassCourier::Worker::deliverBatch(bool *more)
         }
         // And the statement is gone before the connection may be.
         if (error.isValid()) {
-            serverFailed(reason(error), refusedStatement(error));
+            serverFailed(SqlConnections::reason(error), refusedStatement(error));
             return false;
         }
     }
     if (!m_server.commit()) {
         // Perhaps committed, perhaps not: the batch stays, and goes again.
-        serverFailed(reason(m_server.lastError()), false);
+        serverFailed(SqlConnections::reason(m_server.lastError()), false);
         return false;
     }
     m_courier.m_delivered += count;

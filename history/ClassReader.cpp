@@ -2,8 +2,8 @@
 
 #include "domain/Fluency.h"
 #include "history/HistoryRowChecks.h"
+#include "history/SqlConnections.h"
 
-#include <QAtomicInt>
 #include <QCoreApplication>
 #include <QDir>
 #include <QHash>
@@ -18,12 +18,6 @@ namespace {
 QString tr(const char *text)
 {
     return QCoreApplication::translate("ClassReader", text);
-}
-
-QString nextConnectionName()
-{
-    static QAtomicInt counter;
-    return QStringLiteral("ClassReader-%1").arg(counter.fetchAndAddRelaxed(1));
 }
 
 // The class's children: one index seek per child (the recursive step hops from one child key to
@@ -102,12 +96,6 @@ const char answersWithoutTimesSql[] =
     " WHERE t.class = :class AND t.child_key = :child AND t.started_ms >= :from"
     " ORDER BY a.checked_ms, t.started_ms, a.problem_number";
 
-QString serverWords(const QSqlError &error)
-{
-    const QString text = error.databaseText().trimmed();
-    return text.isEmpty() ? error.text().trimmed() : text;
-}
-
 bool mentions(const QString &text, std::initializer_list<const char *> words)
 {
     for (const char *word : words) {
@@ -132,7 +120,9 @@ QList<FactTry> triesFrom(const QString &text)
 
 } // namespace
 
-ClassReader::ClassReader() : m_connection(nextConnectionName()) {}
+ClassReader::ClassReader()
+    : m_connection(SqlConnections::uniqueName(QStringLiteral("class-reader")))
+{}
 
 ClassReader::~ClassReader()
 {
@@ -164,7 +154,7 @@ bool ClassReader::open(const ClassServerLogin &login, const QString &password)
             // The password goes no further than the connection.
             database.setPassword(QString());
             if (!opened)
-                why = serverWords(database.lastError());
+                why = SqlConnections::reason(database.lastError());
         }
     }
     if (!why.isEmpty()) {
@@ -261,7 +251,7 @@ std::optional<QStringList> ClassReader::classes()
     QSqlQuery query(QSqlDatabase::database(m_connection, false));
     query.setForwardOnly(true);
     if (!query.exec(QStringLiteral("SELECT class FROM zizodaved.classes ORDER BY class"))) {
-        failed(tr("The classes"), serverWords(query.lastError()));
+        failed(tr("The classes"), SqlConnections::reason(query.lastError()));
         if (query.lastError().nativeErrorCode() == QLatin1String("42501"))
             m_error = tr("The role %1 may not read classes on this server: it is not one of "
                          "its teachers.")
@@ -285,7 +275,7 @@ std::optional<ClassSnapshot> ClassReader::snapshot(const QString &className,
     database.transaction();
     QSqlQuery(database).exec(QStringLiteral("SET TRANSACTION ISOLATION LEVEL REPEATABLE READ"));
     const auto fail = [&](QSqlQuery &query) {
-        const QString words = serverWords(query.lastError());
+        const QString words = SqlConnections::reason(query.lastError());
         query.finish();
         database.rollback();
         failed(tr("The class %1").arg(className), words);
@@ -364,7 +354,7 @@ std::optional<ChildHistory> ClassReader::history(const QString &className, const
         query.bindValue(QStringLiteral(":from"), fromMs);
     };
     const auto fail = [&](QSqlQuery &query) {
-        const QString words = serverWords(query.lastError());
+        const QString words = SqlConnections::reason(query.lastError());
         query.finish();
         database.rollback();
         failed(tr("The tests of %1").arg(childKey), words);

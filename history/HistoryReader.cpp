@@ -2,8 +2,8 @@
 
 #include "history/HistoryRowChecks.h"
 #include "history/HistorySchema.h"
+#include "history/SqlConnections.h"
 
-#include <QAtomicInt>
 #include <QCollator>
 #include <QCoreApplication>
 #include <QDir>
@@ -19,12 +19,6 @@
 #include <optional>
 
 namespace {
-
-QString nextConnectionName()
-{
-    static QAtomicInt counter;
-    return QStringLiteral("HistoryReader-%1").arg(counter.fetchAndAddRelaxed(1));
-}
 
 // One index seek per child instead of a pass over every test: the recursive step hops from one
 // child key to the next in tests_by_child, and the newest spelling comes from the same index.
@@ -88,7 +82,8 @@ const char *sqlOf(HistoryReader::Query query, int version)
 
 } // namespace
 
-HistoryReader::HistoryReader(const QString &path) : m_path(path), m_connection(nextConnectionName())
+HistoryReader::HistoryReader(const QString &path)
+    : m_path(path), m_connection(SqlConnections::uniqueName(QStringLiteral("reader")))
 {}
 
 HistoryReader::~HistoryReader()

@@ -4,9 +4,9 @@
 #include "history/AnswerHistory.h"
 #include "history/FactMemoryTable.h"
 #include "history/HistorySchema.h"
+#include "history/SqlConnections.h"
 #include "practice/Scoring.h"
 
-#include <QAtomicInt>
 #include <QDateTime>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -14,12 +14,6 @@
 #include <QVariant>
 
 namespace {
-
-QString nextConnectionName()
-{
-    static QAtomicInt counter;
-    return QStringLiteral("HistoryFixture-%1").arg(counter.fetchAndAddRelaxed(1));
-}
 
 bool run(QSqlQuery &query, const char *what)
 {
@@ -38,7 +32,7 @@ QString text(const QString &value)
 } // namespace
 
 HistoryFixture::HistoryFixture(const QString &path)
-    : m_connection(nextConnectionName()), m_path(path)
+    : m_connection(SqlConnections::uniqueName(QStringLiteral("fixture"))), m_path(path)
 {
     // The practice program's own writer makes the file and its schema, so the fixtures are laid
     // out exactly as the histories the progress program meets.

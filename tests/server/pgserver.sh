@@ -232,6 +232,10 @@ CONF
 mkdir -p "$dir/socket"
 if [[ $(id -u) -eq 0 ]]; then
     chown postgres: "$dir" "$dir/socket"
+    runuser -u postgres -- test -x "$dir" || {
+        echo "pgserver: the postgres system user cannot reach $dir: a folder above it is closed" >&2
+        exit 1
+    }
 fi
 [[ -f $dir/data/PG_VERSION ]] || make_cluster
 

@@ -44,7 +44,7 @@ public:
         int factsMet = 0;
         int fluent = 0;
         int fluentEarlier = 0;
-        HelpReasons help;
+        HelpReasons help = {};
 
         std::optional<double> percentageThisWeek() const;
         std::optional<double> percentageWeekBefore() const;

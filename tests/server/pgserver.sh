@@ -107,6 +107,27 @@ openssl req -newkey rsa:2048 -nodes -subj "/CN=localhost" \
 printf 'subjectAltName=DNS:localhost\n' >"$dir/tls/san.ext"
 openssl x509 -req -in "$dir/tls/server.csr" -CA "$dir/tls/ca.crt" -CAkey "$dir/tls/ca.key" \
     -CAcreateserial -days 2 -extfile "$dir/tls/san.ext" -out "$dir/tls/server.crt" 2>/dev/null
+# The same name and key in a certificate from the same authority that is no longer valid (two
+# days ago until yesterday), for the tests of a server whose certificate has expired: they switch
+# the server to it (ssl_cert_file). Only the authority's own command sets dates in the past.
+mkdir "$dir/tls/ca"
+: >"$dir/tls/ca/index.txt"
+cat >"$dir/tls/ca/ca.cnf" <<CNF
+[ca]
+default_ca = test
+[test]
+database = $dir/tls/ca/index.txt
+new_certs_dir = $dir/tls/ca
+serial = $dir/tls/ca/serial
+default_md = sha256
+policy = any
+[any]
+commonName = supplied
+CNF
+openssl ca -batch -notext -config "$dir/tls/ca/ca.cnf" -rand_serial -cert "$dir/tls/ca.crt" \
+    -keyfile "$dir/tls/ca.key" -in "$dir/tls/server.csr" -extfile "$dir/tls/san.ext" \
+    -startdate "$(date -u -d '2 days ago' +%y%m%d%H%M%SZ)" \
+    -enddate "$(date -u -d '1 day ago' +%y%m%d%H%M%SZ)" -out "$dir/tls/expired.crt" 2>/dev/null
 chmod 600 "$dir/tls/server.key"
 chmod 644 "$dir/tls/ca.crt"
 if [[ $(id -u) -eq 0 ]]; then

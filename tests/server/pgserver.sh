@@ -170,6 +170,28 @@ make_tls() {
     printf 'subjectAltName=DNS:localhost\n' >"$tls/san.ext"
     openssl x509 -req -in "$tls/server.csr" -CA "$tls/ca.crt" -CAkey "$tls/ca.key" \
         -CAcreateserial -days 2 -extfile "$tls/san.ext" -out "$tls/server.crt" 2>/dev/null
+    # The same name and key in a certificate from the same authority that is no longer valid (two
+    # days ago until yesterday), for the tests of a server whose certificate has expired: they
+    # switch the server to it (ssl_cert_file). Only the authority's own command sets dates in the
+    # past.
+    mkdir "$tls/ca"
+    : >"$tls/ca/index.txt"
+    cat >"$tls/ca/ca.cnf" <<CNF
+[ca]
+default_ca = test
+[test]
+database = $tls/ca/index.txt
+new_certs_dir = $tls/ca
+serial = $tls/ca/serial
+default_md = sha256
+policy = any
+[any]
+commonName = supplied
+CNF
+    openssl ca -batch -notext -config "$tls/ca/ca.cnf" -rand_serial -cert "$tls/ca.crt" \
+        -keyfile "$tls/ca.key" -in "$tls/server.csr" -extfile "$tls/san.ext" \
+        -startdate "$(date -u -d '2 days ago' +%y%m%d%H%M%SZ)" \
+        -enddate "$(date -u -d '1 day ago' +%y%m%d%H%M%SZ)" -out "$tls/expired.crt" 2>/dev/null
     chmod 600 "$tls/server.key"
     chmod 644 "$tls/ca.crt"
     if [[ $(id -u) -eq 0 ]]; then

@@ -1,9 +1,11 @@
 #include "support/PgTestServer.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTest>
 
 PgTestServer::PgTestServer()
 {
@@ -100,6 +102,32 @@ bool PgTestServer::resume() const
 QString PgTestServer::serverCertificateFile() const
 {
     return QFileInfo(m_caFile).absolutePath() + QStringLiteral("/server.crt");
+}
+
+QString PgTestServer::expiredCertificateFile() const
+{
+    return QFileInfo(m_caFile).absolutePath() + QStringLiteral("/expired.crt");
+}
+
+bool PgTestServer::presentCertificate(const QString &certificateFile) const
+{
+    QString quoted = certificateFile;
+    quoted.replace(u'\'', QLatin1String("''"));
+    if (!psql(QStringLiteral("postgres"),
+              QStringLiteral("ALTER SYSTEM SET ssl_cert_file = '%1';\nSELECT pg_reload_conf();")
+                  .arg(quoted)))
+        return false;
+    // The server reads its files again when it gets to the signal; a connection made from then
+    // on sees the new setting, and gets the new certificate.
+    const QDeadlineTimer deadline(30'000);
+    QString shown;
+    while (psql(QStringLiteral("postgres"), QStringLiteral("SHOW ssl_cert_file"), &shown) &&
+           shown.trimmed() != certificateFile) {
+        if (deadline.hasExpired())
+            return false;
+        QTest::qWait(50);
+    }
+    return shown.trimmed() == certificateFile;
 }
 
 namespace {

@@ -39,6 +39,12 @@ public:
     QString binFolder() const { return m_binFolder; }
     // A file signed by the test authority that is not an authority itself.
     QString serverCertificateFile() const;
+    // The server's name and key in a certificate from the test authority that has expired.
+    QString expiredCertificateFile() const;
+    // Makes the running server present certificateFile (one of the two above) to the connections
+    // that come from now on, and waits until it does. Only for a server of the caller's own: the
+    // test run's server is shared by tests running at the same time.
+    bool presentCertificate(const QString &certificateFile) const;
 
     // Runs the setup command with arguments against the server as its superuser; the command's
     // output (both streams) goes into output when given. True when it exits with 0.

@@ -3,8 +3,8 @@
 //
 //   bench_classview [--explain] [Google Benchmark options]
 //
-// The server is the benchmark's own (bench/classserver/server.sh), kept in bench/classserver of
-// the build folder between runs. The first run makes the class database with the class server's
+// The server is the benchmark's own (tests/server/pgserver.sh --keep), kept in bench/classserver
+// of the build folder between runs. The first run makes the class database with the class server's
 // setup command (10 classes, a machine role each, the teacher of class-00) and generates a school
 // history of 10,002,000 answers from 300 children into it (bench/classserver/generate.sql; some
 // minutes). --explain prints the server's plans of the class view's queries, as the teacher runs
@@ -101,13 +101,6 @@ ClassServerLogin login()
     return login;
 }
 
-bool runScript(const QString &action)
-{
-    return QProcess::execute(QStringLiteral("bash"),
-                             {QStringLiteral(ZIZOD_SOURCE_DIR "/bench/classserver/server.sh"),
-                              action, serverFolder}) == 0;
-}
-
 // Makes the class database and its history unless an earlier run did.
 bool prepare()
 {
@@ -154,7 +147,7 @@ bool prepare()
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
     QProcess psql;
     psql.setProcessChannelMode(QProcess::ForwardedChannels);
-    psql.start(QDir(qEnvironmentVariable("ZIZOD_PG_BIN_DIR")).filePath(QStringLiteral("psql")),
+    psql.start(QDir(server.binFolder()).filePath(QStringLiteral("psql")),
                {QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-h"),
                 server.socketFolder(), QStringLiteral("-p"), QString::number(server.port()),
                 QStringLiteral("-U"), QStringLiteral("postgres"), QStringLiteral("-d"), database,
@@ -361,19 +354,13 @@ int main(int argc, char *argv[])
     QApplication app(restCount, rest.data());
 
     serverFolder = QCoreApplication::applicationDirPath() + QStringLiteral("/classserver");
-    if (!runScript(QStringLiteral("start")))
-        return 1;
     const QString state = serverFolder + QStringLiteral("/state");
-    qputenv("ZIZOD_TEST_SERVER", QFile::encodeName(state));
-    {
-        QFile file(state);
-        if (file.open(QIODevice::ReadOnly)) {
-            for (const QByteArray &line : file.readAll().split('\n')) {
-                if (line.startsWith("ZIZOD_PG_BIN="))
-                    qputenv("ZIZOD_PG_BIN_DIR", line.mid(13));
-            }
-        }
+    QString output;
+    if (!PgTestServer::startKept(state, serverFolder, &output)) {
+        std::fprintf(stderr, "%s", qPrintable(output));
+        return 1;
     }
+    qputenv("ZIZOD_TEST_SERVER", QFile::encodeName(state));
     int result = 0;
     if (!prepare()) {
         result = 1;
@@ -384,6 +371,6 @@ int main(int argc, char *argv[])
         benchmark::RunSpecifiedBenchmarks();
         benchmark::Shutdown();
     }
-    runScript(QStringLiteral("stop"));
+    PgTestServer::stopOwn(state);
     return result;
 }

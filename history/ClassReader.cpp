@@ -210,10 +210,19 @@ QString ClassReader::connectionProblem(const ClassServerLogin &login, const QStr
                               "Temporary failure in name resolution"}))
         return tr("The class server %1 cannot be found. Check the server's name.")
             .arg(login.host.trimmed());
-    if (mentions(serverText, {"certificate", "SSL", "TLS"}))
-        return tr("The class server %1 could not be trusted: its certificate does not match the "
-                  "server's name or was not signed by the certificate authority %2.")
+    // The PostgreSQL client names a certificate made out for another name; an expired one and
+    // one from another authority it reports in the same words, "certificate verify failed".
+    if (mentions(serverText, {"does not match host name"}))
+        return tr("The class server %1 could not be trusted: its certificate is made out for "
+                  "another name than %2. Check the server's name.")
+            .arg(server, login.host.trimmed());
+    if (mentions(serverText, {"certificate verify failed"}))
+        return tr("The class server %1 could not be trusted: its certificate has expired or was "
+                  "not signed by the certificate authority %2.")
             .arg(server, QDir::toNativeSeparators(login.authorityFile));
+    if (mentions(serverText, {"certificate", "SSL", "TLS"}))
+        return tr("The class server %1 could not set up a secure connection: %2")
+            .arg(server, serverText.section(u'\n', 0, 0).trimmed());
     if (mentions(serverText, {"database \""}))
         return tr("The class server %1 has no database %2.").arg(server, login.database.trimmed());
     if (mentions(serverText, {"pg_hba.conf"}))

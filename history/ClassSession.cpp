@@ -76,15 +76,12 @@ void ClassSession::readClass(const QString &className, const ClassSpans &spans)
         [this](const ClassSnapshot &snapshot) { emit classRead(snapshot); });
 }
 
-void ClassSession::readChild(const QString &className, const QString &childKey, qint64 fromMs,
-                             bool withAnswerTimes)
+void ClassSession::readChild(const QString &className, const QString &childKey, qint64 fromMs)
 {
     request(
         Child,
-        [className, childKey, fromMs, withAnswerTimes](ClassReader &reader) {
-            return reader.history(className, childKey, fromMs, withAnswerTimes);
+        [className, childKey, fromMs](ClassReader &reader) {
+            return reader.history(className, childKey, fromMs);
         },
-        [this, childKey, withAnswerTimes](const ChildHistory &history) {
-            emit childRead(childKey, history, withAnswerTimes);
-        });
+        [this, childKey](const ChildHistory &history) { emit childRead(childKey, history); });
 }

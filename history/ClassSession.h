@@ -27,8 +27,7 @@ public:
     // Reads a class; classRead() or failed().
     void readClass(const QString &className, const ClassSpans &spans);
     // Reads one child of a class; childRead() or failed().
-    void readChild(const QString &className, const QString &childKey, qint64 fromMs,
-                   bool withAnswerTimes = false);
+    void readChild(const QString &className, const QString &childKey, qint64 fromMs);
 
     // Whether a request is on its way.
     bool busy() const { return m_pending > 0; }
@@ -36,7 +35,7 @@ public:
 signals:
     void opened(const QStringList &classes);
     void classRead(const ClassSnapshot &snapshot);
-    void childRead(const QString &childKey, const ChildHistory &history, bool withAnswerTimes);
+    void childRead(const QString &childKey, const ChildHistory &history);
     void failed(const QString &message);
     void busyChanged(bool busy);
 

@@ -117,3 +117,8 @@ const ChildProgress::TestRow *ChildProgress::testOf(const AnswerRecord &answer) 
     const auto found = m_rowOfTest.constFind(answer.testId);
     return found == m_rowOfTest.cend() ? nullptr : &m_tests[*found];
 }
+
+qint64 ChildProgress::trendsFromMs(qint64 periodFromMs, bool allTests) const
+{
+    return allTests && !m_tests.isEmpty() ? m_tests.constFirst().test.startedMs : periodFromMs;
+}

@@ -62,6 +62,9 @@ public:
     const QList<TestRow> &tests() const { return m_tests; }
     // A trend for each mode with at least one test that has answers, in mode order.
     const QList<Trend> &trends() const { return m_trends; }
+    // Where the trends' one time axis starts: at periodFromMs, or, for a period of every test
+    // (allTests), at the first test.
+    qint64 trendsFromMs(qint64 periodFromMs, bool allTests) const;
     // A summary for each mode with tests, in mode order; tests without a mode come last.
     const QList<ModeSummary> &summaries() const { return m_summaries; }
     const QList<FactGrid> &factGrids() const { return m_factGrids; }

@@ -15,48 +15,22 @@ QString translated(const char *text)
     return QCoreApplication::translate("ClassExport", text);
 }
 
-QString optionalNumber(std::optional<double> value)
-{
-    return value ? QString::number(*value, 'g', 15) : QString();
-}
-
 QString escaped(const QString &text)
 {
     return text.toHtmlEscaped();
 }
 
-// Printed grids are cut into bands of this many columns, as a child's are.
+// Printed class grids are cut into bands of this many columns: a cell holds up to three digits
+// where a child's holds a symbol.
 constexpr qsizetype printedColumns = 16;
-
-QString shareText(std::optional<double> share)
-{
-    return share ? QString::number(qRound(*share * 100.0)) : QStringLiteral("·");
-}
 
 QString gridHtml(const ClassProgress::Grid &grid)
 {
-    QString html;
-    for (qsizetype first = 0; first < grid.columns.size(); first += printedColumns) {
-        const qsizetype last = qMin(grid.columns.size(), first + printedColumns);
-        html += QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"2\" "
-                               "style=\"border-color:#999999; font-size:7pt\">\n<tr><th></th>");
-        for (qsizetype c = first; c < last; ++c)
-            html += QStringLiteral("<th>%1</th>").arg(grid.columns[c]);
-        html += QStringLiteral("</tr>\n");
-        for (int row : grid.rows) {
-            html += QStringLiteral("<tr><th>%1</th>").arg(row);
-            for (qsizetype c = first; c < last; ++c) {
-                const std::optional<double> share =
-                    ClassProgress::shareOf(grid.share(row, grid.columns[c]), grid.children);
-                html += QStringLiteral("<td bgcolor=\"%1\" align=\"center\">%2</td>")
-                            .arg(DisplayText::stateColour(ClassProgress::band(share)),
-                                 shareText(share));
-            }
-            html += QStringLiteral("</tr>\n");
-        }
-        html += QStringLiteral("</table><br>\n");
-    }
-    return html;
+    return ProgressExport::gridHtml(grid.rows, grid.columns, printedColumns, [&grid](int r, int c) {
+        const std::optional<double> share = ClassProgress::shareOf(grid.share(r, c), grid.children);
+        return ProgressExport::GridCell{DisplayText::stateColour(ClassProgress::band(share)),
+                                        ClassExport::shareText(share)};
+    });
 }
 
 } // namespace
@@ -75,6 +49,22 @@ QString helpText(ClassProgress::HelpReasons reasons)
     return parts.join(QStringLiteral("; "));
 }
 
+QString shareText(std::optional<double> share)
+{
+    return share ? QString::number(qRound(*share * 100.0)) : QStringLiteral("·");
+}
+
+QStringList childColumns()
+{
+    return {translated(QT_TRANSLATE_NOOP("ClassExport", "Child")),
+            translated(QT_TRANSLATE_NOOP("ClassExport", "Tests this week")),
+            translated(QT_TRANSLATE_NOOP("ClassExport", "Right this week")),
+            translated(QT_TRANSLATE_NOOP("ClassExport", "Right the week before")),
+            translated(QT_TRANSLATE_NOOP("ClassExport", "Fluent facts")),
+            translated(QT_TRANSLATE_NOOP("ClassExport", "Two weeks earlier")),
+            translated(QT_TRANSLATE_NOOP("ClassExport", "Needs help"))};
+}
+
 QByteArray childrenCsv(const ClassProgress &progress)
 {
     CsvWriter csv({QStringLiteral("Class"), QStringLiteral("Child"),
@@ -90,13 +80,14 @@ QByteArray childrenCsv(const ClassProgress &progress)
             reasons.append(QStringLiteral("no growth"));
         if (child.help.testFlag(ClassProgress::HelpReason::PercentageFell))
             reasons.append(QStringLiteral("percentage fell"));
-        csv.addRecord(
-            {progress.className(), child.name, QString::number(child.testsThisWeek),
-             QString::number(child.answersThisWeek), QString::number(child.rightThisWeek),
-             optionalNumber(child.percentageThisWeek()), QString::number(child.answersWeekBefore),
-             QString::number(child.rightWeekBefore), optionalNumber(child.percentageWeekBefore()),
-             QString::number(child.factsMet), QString::number(child.fluent),
-             QString::number(child.fluentEarlier), reasons.join(QStringLiteral("; "))});
+        csv.addRecord({progress.className(), child.name, QString::number(child.testsThisWeek),
+                       QString::number(child.answersThisWeek), QString::number(child.rightThisWeek),
+                       CsvWriter::number(child.percentageThisWeek()),
+                       QString::number(child.answersWeekBefore),
+                       QString::number(child.rightWeekBefore),
+                       CsvWriter::number(child.percentageWeekBefore()),
+                       QString::number(child.factsMet), QString::number(child.fluent),
+                       QString::number(child.fluentEarlier), reasons.join(QStringLiteral("; "))});
     }
     return csv.bytes();
 }
@@ -116,15 +107,7 @@ QString reportHtml(const QString &periodText, const ClassProgress &progress)
                 .arg(escaped(translated(QT_TRANSLATE_NOOP("ClassExport", "Children"))));
     html += QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" "
                            "width=\"100%\" style=\"font-size: 8pt\">\n");
-    html += ProgressExport::htmlRow(
-        {translated(QT_TRANSLATE_NOOP("ClassExport", "Child")),
-         translated(QT_TRANSLATE_NOOP("ClassExport", "Tests this week")),
-         translated(QT_TRANSLATE_NOOP("ClassExport", "Right this week")),
-         translated(QT_TRANSLATE_NOOP("ClassExport", "Right the week before")),
-         translated(QT_TRANSLATE_NOOP("ClassExport", "Fluent facts")),
-         translated(QT_TRANSLATE_NOOP("ClassExport", "Two weeks earlier")),
-         translated(QT_TRANSLATE_NOOP("ClassExport", "Needs help"))},
-        "th");
+    html += ProgressExport::htmlRow(childColumns(), "th");
     for (const ClassProgress::ChildRow &child : progress.children()) {
         html += ProgressExport::htmlRow(
             {DisplayText::childName(child.name), QString::number(child.testsThisWeek),

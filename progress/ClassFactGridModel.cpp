@@ -1,5 +1,6 @@
 #include "progress/ClassFactGridModel.h"
 
+#include "progress/ClassExport.h"
 #include "progress/DisplayText.h"
 #include "progress/FactGrid.h"
 
@@ -33,7 +34,7 @@ QVariant ClassFactGridModel::data(const QModelIndex &index, int role) const
     const std::optional<double> part = ClassProgress::shareOf(share, m_grid.children);
     switch (role) {
     case Qt::DisplayRole:
-        return part ? QString::number(qRound(*part * 100.0)) : QStringLiteral("\u00B7");
+        return ClassExport::shareText(part);
     case Qt::AccessibleTextRole:
     case Qt::ToolTipRole:
         return tr("%1: %2 of %3 children fluent (%4 tried it)")

@@ -127,14 +127,7 @@ ClassProgress::ClassProgress(const ClassSnapshot &snapshot) : m_className(snapsh
     std::array<QSet<int>, 4> rows;
     std::array<QSet<int>, 4> columns;
     for (const ClassChildRow &child : snapshot.children) {
-        ChildRow row;
-        row.key = child.key;
-        row.name = child.name;
-        row.testsThisWeek = child.testsThisWeek;
-        row.answersThisWeek = child.answersThisWeek;
-        row.rightThisWeek = child.rightThisWeek;
-        row.answersWeekBefore = child.answersWeekBefore;
-        row.rightWeekBefore = child.rightWeekBefore;
+        ChildRow row{child};
         const QList<FactGrid> childGrids = gridsOf(now.value(child.key));
         row.fluent = fluentIn(childGrids);
         row.fluentEarlier = fluentIn(gridsOf(earlier.value(child.key)));

@@ -37,20 +37,14 @@ public:
     // How far back "two weeks earlier" is.
     static constexpr int growthDays = 14;
 
-    struct ChildRow
+    // The child's counts as the server sent them, with what the class view works out of them.
+    struct ChildRow : ClassChildRow
     {
-        QString key;
-        QString name;
-        int testsThisWeek = 0;
-        int answersThisWeek = 0;
-        int rightThisWeek = 0;
-        int answersWeekBefore = 0;
-        int rightWeekBefore = 0;
         // The facts of the period as judged now, and of the period ending growthDays earlier.
         int factsMet = 0;
         int fluent = 0;
         int fluentEarlier = 0;
-        HelpReasons help;
+        HelpReasons help = {};
 
         std::optional<double> percentageThisWeek() const;
         std::optional<double> percentageWeekBefore() const;

@@ -69,22 +69,5 @@ QVariant ClassTableModel::headerData(int section, Qt::Orientation orientation, i
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
-    switch (section) {
-    case Name:
-        return tr("Child");
-    case Tests:
-        return tr("Tests this week");
-    case Right:
-        return tr("Right this week");
-    case RightBefore:
-        return tr("Right the week before");
-    case Fluent:
-        return tr("Fluent facts");
-    case FluentEarlier:
-        return tr("Two weeks earlier");
-    case Help:
-        return tr("Needs help");
-    default:
-        return QVariant();
-    }
+    return section >= 0 && section < m_columns.size() ? QVariant(m_columns[section]) : QVariant();
 }

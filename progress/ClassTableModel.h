@@ -1,5 +1,6 @@
 #pragma once
 
+#include "progress/ClassExport.h"
 #include "progress/ClassProgress.h"
 
 #include <QAbstractTableModel>
@@ -28,4 +29,6 @@ public:
 
 private:
     QList<ClassProgress::ChildRow> m_children;
+    // The headings, in the language of the program when the model is made.
+    const QStringList m_columns = ClassExport::childColumns();
 };

@@ -28,19 +28,6 @@ const QString classSetting = QStringLiteral("ClassServer/Class");
 const QString periodSetting = QStringLiteral("ClassServer/Period");
 const QString geometrySetting = QStringLiteral("ClassServer/Geometry");
 
-// As in the home window's grid: square cells wide enough for three digits.
-constexpr int factCellSize = 30;
-
-void squareCells(QTableView *grid)
-{
-    for (QHeaderView *header : {grid->horizontalHeader(), grid->verticalHeader()}) {
-        header->setSectionResizeMode(QHeaderView::Fixed);
-        header->setDefaultSectionSize(factCellSize);
-        header->setMinimumSectionSize(factCellSize);
-        header->setDefaultAlignment(Qt::AlignCenter);
-    }
-}
-
 QSortFilterProxyModel *sortedView(QAbstractItemModel *model, int sortRole, QTableView *view,
                                   QObject *parent)
 {
@@ -69,14 +56,14 @@ ClassWindow::ClassWindow(ProgressPlatform &platform, QWidget *parent)
     m_ui->childrenTable->sortByColumn(ClassTableModel::Name, Qt::AscendingOrder);
     m_classFactModel = new ClassFactGridModel(this);
     m_ui->classFactGrid->setModel(m_classFactModel);
-    squareCells(m_ui->classFactGrid);
+    FactGridModel::squareCells(m_ui->classFactGrid);
     m_testsModel = new TestsTableModel(this);
     m_testsSorted =
         sortedView(m_testsModel, TestsTableModel::SortRole, m_ui->childTestsTable, this);
     m_ui->childTestsTable->sortByColumn(0, Qt::DescendingOrder);
     m_childFactModel = new FactGridModel(this);
     m_ui->childFactGrid->setModel(m_childFactModel);
-    squareCells(m_ui->childFactGrid);
+    FactGridModel::squareCells(m_ui->childFactGrid);
 
     QStringList legend;
     for (const auto &[state, text] :
@@ -132,11 +119,7 @@ ClassWindow::ClassWindow(ProgressPlatform &platform, QWidget *parent)
         readClass();
     });
     connect(m_session, &ClassSession::classRead, this, &ClassWindow::showClass);
-    connect(m_session, &ClassSession::childRead, this,
-            [this](const QString &key, const ChildHistory &history, bool withTimes) {
-                if (!withTimes)
-                    showChild(key, history);
-            });
+    connect(m_session, &ClassSession::childRead, this, &ClassWindow::showChild);
 
     connect(m_ui->classChooser, &QComboBox::currentIndexChanged, this, [this] {
         if (m_filling)
@@ -308,9 +291,9 @@ void ClassWindow::showChild(const QString &childKey, const ChildHistory &history
         m_ui->childTrendsCharts->findChildren<TrendChart *>(Qt::FindDirectChildrenOnly);
     qDeleteAll(old);
     const qint64 to = m_platform.clock.now().toMSecsSinceEpoch();
-    qint64 from = ClassProgress::spans(currentPeriod(), m_platform.clock.now()).periodFromMs;
-    if (currentPeriod() == Period::All && !m_child.tests().isEmpty())
-        from = m_child.tests().constFirst().test.startedMs;
+    const qint64 from = m_child.trendsFromMs(
+        ClassProgress::spans(currentPeriod(), m_platform.clock.now()).periodFromMs,
+        currentPeriod() == Period::All);
     for (const ChildProgress::Trend &trend : m_child.trends())
         m_ui->childTrendsLayout->addWidget(
             new TrendChart(trend, from, to, m_ui->childTrendsCharts));

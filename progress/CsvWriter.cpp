@@ -20,6 +20,16 @@ bool startsFormula(const QString &text)
 
 } // namespace
 
+QString CsvWriter::number(double value)
+{
+    return QString::number(value, 'g', 15);
+}
+
+QString CsvWriter::number(std::optional<double> value)
+{
+    return value ? number(*value) : QString();
+}
+
 QByteArray CsvWriter::field(const QString &text)
 {
     // Kept as text by the apostrophe, which spreadsheets show without it; quoted so that the

@@ -4,6 +4,26 @@
 #include "progress/FluencyText.h"
 
 #include <QColor>
+#include <QHeaderView>
+#include <QTableView>
+
+namespace {
+
+// The grid's cells are square and just wide enough for three digits in the header, so the times
+// tables up to 30 x 30 show whole in a full-screen window and scroll in a smaller one.
+constexpr int factCellSize = 30;
+
+} // namespace
+
+void FactGridModel::squareCells(QTableView *view)
+{
+    for (QHeaderView *header : {view->horizontalHeader(), view->verticalHeader()}) {
+        header->setSectionResizeMode(QHeaderView::Fixed);
+        header->setDefaultSectionSize(factCellSize);
+        header->setMinimumSectionSize(factCellSize);
+        header->setDefaultAlignment(Qt::AlignCenter);
+    }
+}
 
 void FactGridModel::setGrid(const FactGrid &grid)
 {

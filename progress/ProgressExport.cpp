@@ -13,16 +13,6 @@ QString translated(const char *text)
     return QCoreApplication::translate("ProgressExport", text);
 }
 
-QString number(double value)
-{
-    return QString::number(value, 'g', 15);
-}
-
-QString optionalNumber(std::optional<double> value)
-{
-    return value ? number(*value) : QString();
-}
-
 // Printed grids are cut into bands of this many columns so that a cell stays big enough to read
 // on an A4 or Letter page.
 constexpr qsizetype printedColumns = 20;
@@ -61,31 +51,6 @@ QString legendHtml()
     return html + QStringLiteral("</table>\n");
 }
 
-QString gridHtml(const FactGrid &grid)
-{
-    QString html;
-    const QList<int> &columns = grid.columns();
-    for (qsizetype first = 0; first < columns.size(); first += printedColumns) {
-        const qsizetype last = qMin(columns.size(), first + printedColumns);
-        html += QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"2\" "
-                               "style=\"border-color:#999999; font-size:7pt\">\n<tr><th></th>");
-        for (qsizetype c = first; c < last; ++c)
-            html += QStringLiteral("<th>%1</th>").arg(columns[c]);
-        html += QStringLiteral("</tr>\n");
-        for (int row : grid.rows()) {
-            html += QStringLiteral("<tr><th>%1</th>").arg(row);
-            for (qsizetype c = first; c < last; ++c) {
-                const FactState state = grid.cell(row, columns[c]).state;
-                html += QStringLiteral("<td bgcolor=\"%1\" align=\"center\">%2</td>")
-                            .arg(DisplayText::stateColour(state), FluencyText::symbol(state));
-            }
-            html += QStringLiteral("</tr>\n");
-        }
-        html += QStringLiteral("</table><br>\n");
-    }
-    return html;
-}
-
 } // namespace
 
 namespace ProgressExport {
@@ -104,9 +69,9 @@ QByteArray testsCsv(const ChildProgress &progress)
         csv.addRecord({test.childName, test.startedAt, test.endedAt, test.mode,
                        QString::number(test.problemsPlanned), QString::number(row.answered),
                        QString::number(row.right), QString::number(row.wrong),
-                       optionalNumber(row.percentage), test.timeTaken,
-                       test.finished ? number(test.elapsedSeconds) : QString(),
-                       optionalNumber(row.medianSeconds),
+                       CsvWriter::number(row.percentage), test.timeTaken,
+                       test.finished ? CsvWriter::number(test.elapsedSeconds) : QString(),
+                       CsvWriter::number(row.medianSeconds),
                        test.reviewPlan ? QStringLiteral("yes") : QStringLiteral("no")});
     }
     return csv.bytes();
@@ -124,7 +89,7 @@ QByteArray answersCsv(const ChildProgress &progress)
         csv.addRecord({row ? row->test.childName : QString(), row ? row->test.startedAt : QString(),
                        row ? row->test.mode : QString(), QString::number(answer.problemNumber),
                        answer.operand1, answer.sign, answer.operand2, answer.typed,
-                       number(answer.expected),
+                       CsvWriter::number(answer.expected),
                        answer.correct ? QStringLiteral("right") : QStringLiteral("wrong"),
                        answer.shownAt, answer.checkedAt, QString::number(answer.responseMs)});
     }
@@ -134,6 +99,31 @@ QByteArray answersCsv(const ChildProgress &progress)
 QString htmlRow(const QStringList &cells, const char *tag)
 {
     return tableRow(cells, tag);
+}
+
+QString gridHtml(const QList<int> &rows, const QList<int> &columns, qsizetype bandColumns,
+                 const std::function<GridCell(int row, int column)> &cell)
+{
+    QString html;
+    for (qsizetype first = 0; first < columns.size(); first += bandColumns) {
+        const qsizetype last = qMin(columns.size(), first + bandColumns);
+        html += QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"2\" "
+                               "style=\"border-color:#999999; font-size:7pt\">\n<tr><th></th>");
+        for (qsizetype c = first; c < last; ++c)
+            html += QStringLiteral("<th>%1</th>").arg(columns[c]);
+        html += QStringLiteral("</tr>\n");
+        for (int row : rows) {
+            html += QStringLiteral("<tr><th>%1</th>").arg(row);
+            for (qsizetype c = first; c < last; ++c) {
+                const GridCell shown = cell(row, columns[c]);
+                html += QStringLiteral("<td bgcolor=\"%1\" align=\"center\">%2</td>")
+                            .arg(shown.colour, shown.text);
+            }
+            html += QStringLiteral("</tr>\n");
+        }
+        html += QStringLiteral("</table><br>\n");
+    }
+    return html;
 }
 
 QString reportHtml(const QString &childName, const QString &periodText,
@@ -211,7 +201,10 @@ QString reportHtml(const QString &childName, const QString &periodText,
                                                                   "Rows: %1. Columns: %2."))
                                          .arg(FactGrid::rowTitle(grid.kind()),
                                               FactGrid::columnTitle(grid.kind()))));
-            html += gridHtml(grid);
+            html += gridHtml(grid.rows(), grid.columns(), printedColumns, [&grid](int r, int c) {
+                const FactState state = grid.cell(r, c).state;
+                return GridCell{DisplayText::stateColour(state), FluencyText::symbol(state)};
+            });
         }
     }
     return html + QStringLiteral("</body></html>\n");

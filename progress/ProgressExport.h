@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // The files a parent can take away: the tests and the answers as CSV, and the printable report
 // as HTML for the PDF writer and the printer.
 namespace ProgressExport {
@@ -23,5 +25,17 @@ QString reportHtml(const QString &childName, const QString &periodText,
 
 // One row of a report's table: the cells escaped, short ones kept on one line.
 QString htmlRow(const QStringList &cells, const char *tag);
+
+// What one cell of a printed grid shows: its background colour ("#rrggbb") and its text, as HTML.
+struct GridCell
+{
+    QString colour;
+    QString text;
+};
+// A grid of facts for a report, cut into bands of bandColumns columns so that the cells stay big
+// enough to read on the page: a table a band, the column numbers above and the row numbers
+// beside, each cell as cell(row number, column number) gives it.
+QString gridHtml(const QList<int> &rows, const QList<int> &columns, qsizetype bandColumns,
+                 const std::function<GridCell(int row, int column)> &cell);
 
 } // namespace ProgressExport

@@ -35,10 +35,6 @@ const QString periodSetting = QStringLiteral("Choices/Period");
 const QString viewSetting = QStringLiteral("Choices/View");
 const QString geometrySetting = QStringLiteral("Window/Geometry");
 
-// The grid's cells are square and just wide enough for three digits in the header, so the times
-// tables up to 30 x 30 show whole in a full-screen window and scroll in a smaller one.
-constexpr int factCellSize = 30;
-
 } // namespace
 
 ProgressWindow::ProgressWindow(ProgressPlatform &platform, const QString &historyPath,
@@ -67,13 +63,7 @@ ProgressWindow::ProgressWindow(ProgressPlatform &platform, const QString &histor
 
     m_factModel = new FactGridModel(this);
     m_ui->factGrid->setModel(m_factModel);
-    for (QHeaderView *header :
-         {m_ui->factGrid->horizontalHeader(), m_ui->factGrid->verticalHeader()}) {
-        header->setSectionResizeMode(QHeaderView::Fixed);
-        header->setDefaultSectionSize(factCellSize);
-        header->setMinimumSectionSize(factCellSize);
-        header->setDefaultAlignment(Qt::AlignCenter);
-    }
+    FactGridModel::squareCells(m_ui->factGrid);
 
     for (Period period : Periods::all)
         m_ui->periodChooser->addItem(Periods::title(period), Periods::key(period));
@@ -367,10 +357,8 @@ void ProgressWindow::showTrends()
     qDeleteAll(old);
     // One time axis for every chart: the period up to now, or for all of it, from the first
     // test on.
-    qint64 from = periodStartMs();
+    const qint64 from = m_progress.trendsFromMs(periodStartMs(), currentPeriod() == Period::All);
     const qint64 to = m_platform.clock.now().toMSecsSinceEpoch();
-    if (currentPeriod() == Period::All && !m_progress.tests().isEmpty())
-        from = m_progress.tests().constFirst().test.startedMs;
     for (const ChildProgress::Trend &trend : m_progress.trends())
         m_ui->trendsLayout->addWidget(new TrendChart(trend, from, to, m_ui->trendsCharts));
     m_ui->trendsStack->setCurrentWidget(m_progress.trends().isEmpty() ? m_ui->trendsEmptyPage

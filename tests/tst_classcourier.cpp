@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -16,6 +17,7 @@
 #include <QTimeZone>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -360,6 +362,9 @@ void TestClassCourier::refusedConfigurationToldOnce_data()
     QTest::addColumn<QString>("authority");
     QTest::addColumn<QString>("password");
     QTest::addColumn<QString>("reason");
+    // On a server of the test's own that presents an expired certificate, host and authority
+    // its own, and valid again at the end.
+    QTest::addColumn<bool>("expired");
 
     const QString wrongPassword = m_folder.filePath(QStringLiteral("wrong.password"));
     QFile file(wrongPassword);
@@ -367,26 +372,31 @@ void TestClassCourier::refusedConfigurationToldOnce_data()
     file.write("not-the-password\n");
     file.close();
 
-    QTest::newRow("wrong password") << "4b" << role4b << ""
-                                    << "" << wrongPassword << "password authentication failed";
+    QTest::newRow("wrong password")
+        << "4b" << role4b << ""
+        << "" << wrongPassword << "password authentication failed" << false;
     QTest::newRow("unknown host") << "4b" << role4b << "no-such-host.invalid"
                                   << ""
                                   << ""
-                                  << "no-such-host.invalid";
+                                  << "no-such-host.invalid" << false;
     QTest::newRow("certificate for another name")
         << "4b" << role4b << "127.0.0.1" << m_server.caFile() << ""
-        << "does not match host name";
+        << "does not match host name" << false;
     QTest::newRow("certificate not from the authority")
         << "4b" << role4b << "localhost" << m_server.serverCertificateFile() << ""
-        << "certificate verify failed";
+        << "certificate verify failed" << false;
+    QTest::newRow("certificate expired") << "4b" << role4b << "localhost"
+                                         << ""
+                                         << ""
+                                         << "certificate verify failed" << true;
     QTest::newRow("another class's role") << "3a" << role4b << ""
                                           << ""
                                           << ""
-                                          << "row-level security";
+                                          << "row-level security" << false;
     QTest::newRow("class the server does not know") << "9z" << role4b << ""
                                                     << ""
                                                     << ""
-                                                    << "row-level security";
+                                                    << "row-level security" << false;
 }
 
 void TestClassCourier::refusedConfigurationToldOnce()
@@ -397,12 +407,25 @@ void TestClassCourier::refusedConfigurationToldOnce()
     QFETCH(QString, authority);
     QFETCH(QString, password);
     QFETCH(QString, reason);
+    QFETCH(bool, expired);
 
     const QString name =
         QStringLiteral("refused-%1").arg(QTest::currentDataTag()).replace(u' ', u'-');
+    const QString state = m_folder.filePath(name + QStringLiteral(".state"));
+    const auto stopServer = qScopeGuard([&state] { PgTestServer::stopOwn(state); });
+    std::optional<PgTestServer> own;
+    if (expired) {
+        QString output;
+        QVERIFY2(PgTestServer::startOwn(state, &output), qPrintable(output));
+        own.emplace(state);
+        QVERIFY(prepareDatabase(*own, database));
+        QVERIFY(own->presentCertificate(own->expiredCertificateFile()));
+        authority = own->caFile();
+    }
+    const PgTestServer &server = own ? *own : m_server;
     const QString historyPath = m_folder.filePath(name + QStringLiteral(".sqlite"));
     const ClassServerConfig config = ClassServerConfig::read(
-        writeConfig(name, className, role, name, host, authority, password));
+        writeConfig(name, className, role, name, host, authority, password, &server));
     QVERIFY2(config.usable(), qPrintable(config.problem()));
     AnswerHistory history(historyPath);
     history.setMachine(name);
@@ -432,7 +455,18 @@ void TestClassCourier::refusedConfigurationToldOnce()
     // Nothing lost: everything still waits, and nothing reached the server.
     QCOMPARE(outboxSize(historyPath), (1 + 5 + 1) + (1 + 1 + 1));
     QCOMPARE(courier.deliveredRecords(), 0);
-    QCOMPARE(serverAnswers(name, m_server), qMakePair(0, 0));
+    QCOMPARE(serverAnswers(name, server), qMakePair(0, 0));
+    if (!expired)
+        return;
+
+    // Valid again: everything kept goes, once, and nothing more is said.
+    QVERIFY(server.presentCertificate(server.serverCertificateFile()));
+    QTRY_COMPARE_WITH_TIMEOUT(outboxSize(historyPath), 0, 30000);
+    QCOMPARE(courier.deliveredRecords(), (1 + 5 + 1) + (1 + 1 + 1));
+    QCOMPARE(serverAnswers(name, server), qMakePair(6, 6));
+    QCOMPARE(serverColumn(QStringLiteral("SELECT answer_uuid FROM zizodaved.answers"), server),
+             localColumn(historyPath, QStringLiteral("SELECT answer_uuid FROM answers")));
+    QCOMPARE(messages.size(), 1);
 }
 
 void TestClassCourier::serverAwayAndBack()

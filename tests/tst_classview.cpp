@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScopeGuard>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStackedWidget>
@@ -36,13 +37,17 @@ private slots:
     void connectionProblems_data();
     void connectionProblems();
     void windowShowsTheClass();
-    void windowTellsWrongPassword();
+    void windowTellsLoginProblem_data();
+    void windowTellsLoginProblem();
     void loginDialogRemembersAllButThePassword();
 
 private:
     QString passwordOf(const QString &role) const;
     QString passwordFile(const QString &role) const;
     ClassServerLogin loginFor(const QString &role) const;
+    // When expired, starts a server of the test's own described in state, presenting an expired
+    // certificate from its authority, and points login at it over TLS; the caller stops it.
+    static bool toExpiredServer(bool expired, const QString &state, ClassServerLogin &login);
 
     PgTestServer m_server;
     QTemporaryDir m_folder;
@@ -166,6 +171,22 @@ ClassServerLogin TestClassView::loginFor(const QString &role) const
     login.database = database;
     login.role = role;
     return login;
+}
+
+bool TestClassView::toExpiredServer(bool expired, const QString &state, ClassServerLogin &login)
+{
+    if (!expired)
+        return true;
+    QString output;
+    if (!PgTestServer::startOwn(state, &output)) {
+        qWarning().noquote() << output;
+        return false;
+    }
+    const PgTestServer server(state);
+    login.host = QStringLiteral("localhost");
+    login.port = server.port();
+    login.authorityFile = server.caFile();
+    return server.presentCertificate(server.expiredCertificateFile());
 }
 
 void TestClassView::initTestCase()
@@ -355,38 +376,56 @@ void TestClassView::otherTeachersClassUnseen()
 void TestClassView::connectionProblems_data()
 {
     QTest::addColumn<QString>("host");
-    QTest::addColumn<bool>("tls");
+    QTest::addColumn<QString>("authority"); // empty: no TLS
     QTest::addColumn<QString>("role");
     QTest::addColumn<QString>("password"); // empty: the role's own
     QTest::addColumn<QString>("expected");
+    QTest::addColumn<bool>("expired"); // on a server of its own whose certificate has expired
     const QString localhost = QStringLiteral("localhost");
+    const QString ca = m_server.caFile();
     QTest::newRow("right certificate and name")
-        << localhost << true << teacher4b << QString() << QString();
+        << localhost << ca << teacher4b << QString() << QString() << false;
     QTest::newRow("wrong password")
-        << localhost << true << teacher4b << QStringLiteral("Wr0ngPassw0rd") << "refused the role";
+        << localhost << ca << teacher4b << QStringLiteral("Wr0ngPassw0rd") << "refused the role"
+        << false;
     QTest::newRow("wrong password over the socket")
-        << QString() << false << teacher4b << QStringLiteral("Wr0ngPassw0rd") << "refused the role";
-    QTest::newRow("unknown host") << QStringLiteral("no-such-host.invalid") << false << teacher4b
-                                  << QString() << "cannot be found";
+        << QString() << QString() << teacher4b << QStringLiteral("Wr0ngPassw0rd")
+        << "refused the role" << false;
+    QTest::newRow("unknown host") << QStringLiteral("no-such-host.invalid") << QString()
+                                  << teacher4b << QString() << "cannot be found" << false;
     // The certificate is for "localhost", not for the address.
     QTest::newRow("certificate for another name")
-        << QStringLiteral("127.0.0.1") << true << teacher4b << QString() << "could not be trusted";
+        << QStringLiteral("127.0.0.1") << ca << teacher4b << QString()
+        << "could not be trusted: its certificate is made out for another name than 127.0.0.1"
+        << false;
+    QTest::newRow("certificate not from the authority")
+        << localhost << m_server.serverCertificateFile() << teacher4b << QString()
+        << "could not be trusted: its certificate has expired or was not signed by the "
+           "certificate authority " +
+               m_server.serverCertificateFile()
+        << false;
+    QTest::newRow("certificate expired")
+        << localhost << ca << teacher4b << QString()
+        << "could not be trusted: its certificate has expired or was not signed" << true;
     QTest::newRow("a machine's role is no teacher")
-        << localhost << true << machine4b << QString() << "not one of its teachers";
+        << localhost << ca << machine4b << QString() << "not one of its teachers" << false;
 }
 
 void TestClassView::connectionProblems()
 {
     QFETCH(QString, host);
-    QFETCH(bool, tls);
+    QFETCH(QString, authority);
     QFETCH(QString, role);
     QFETCH(QString, password);
     QFETCH(QString, expected);
+    QFETCH(bool, expired);
     ClassServerLogin login = loginFor(role);
     if (!host.isEmpty())
         login.host = host;
-    if (tls)
-        login.authorityFile = m_server.caFile();
+    login.authorityFile = authority;
+    const QString state = m_folder.filePath(QStringLiteral("expired-reader.state"));
+    const auto stopServer = qScopeGuard([&state] { PgTestServer::stopOwn(state); });
+    QVERIFY(toExpiredServer(expired, state, login));
     if (password.isEmpty())
         password = passwordOf(role);
     ClassReader reader;
@@ -407,16 +446,9 @@ void TestClassView::connectionProblems()
 
 void TestClassView::windowShowsTheClass()
 {
-    ScriptedDialogs dialogs;
-    FakeWallClock clock;
-    clock.time = now();
-    ScriptedSaveDialog saveDialog;
-    ScriptedPrintDialog printDialog;
     const QString settings = m_folder.filePath(QStringLiteral("window.ini"));
-    ProgressPlatform platform{dialogs,    clock,
-                              saveDialog, printDialog,
-                              settings,   m_folder.filePath(QStringLiteral("practice.ini"))};
-    ClassWindow window(platform);
+    FakeProgressPlatform fakes(settings, m_folder.filePath(QStringLiteral("practice.ini")), now());
+    ClassWindow window(fakes.platform);
     window.show();
     window.connectTo(loginFor(teacher4b), passwordOf(teacher4b));
 
@@ -462,22 +494,22 @@ void TestClassView::windowShowsTheClass()
 
     // The class's files.
     const QString csvPath = m_folder.filePath(QStringLiteral("class.csv"));
-    saveDialog.answers.enqueue(csvPath);
+    fakes.saveDialog.answers.enqueue(csvPath);
     window.findChild<QAction *>(QStringLiteral("actionExportCsv"))->trigger();
     QFile csv(csvPath);
     QVERIFY(csv.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = csv.readAll().split('\n');
     QCOMPARE(lines.size(), 5);
     QCOMPARE(lines[2], QByteArray("4b,Ben,1,12,6,50,12,12,100,1,1,0,percentage fell\r"));
-    QVERIFY(saveDialog.asked.constLast().suggestedPath.contains(QStringLiteral("Class 4b")));
+    QVERIFY(fakes.saveDialog.asked.constLast().suggestedPath.contains(QStringLiteral("Class 4b")));
 
     const QString pdfPath = m_folder.filePath(QStringLiteral("class.pdf"));
-    saveDialog.answers.enqueue(pdfPath);
+    fakes.saveDialog.answers.enqueue(pdfPath);
     window.findChild<QAction *>(QStringLiteral("actionExportPdf"))->trigger();
     QFile pdf(pdfPath);
     QVERIFY(pdf.open(QIODevice::ReadOnly));
     QVERIFY(pdf.readAll().startsWith("%PDF"));
-    QVERIFY(dialogs.shown().isEmpty());
+    QVERIFY(fakes.dialogs.shown().isEmpty());
 
     // The class chosen is remembered, the password nowhere.
     window.close();
@@ -488,25 +520,35 @@ void TestClassView::windowShowsTheClass()
     QVERIFY(!remembered.contains(passwordOf(teacher4b).toUtf8()));
 }
 
-void TestClassView::windowTellsWrongPassword()
+void TestClassView::windowTellsLoginProblem_data()
 {
-    ScriptedDialogs dialogs;
-    FakeWallClock clock;
-    clock.time = now();
-    ScriptedSaveDialog saveDialog;
-    ScriptedPrintDialog printDialog;
-    ProgressPlatform platform{dialogs,
-                              clock,
-                              saveDialog,
-                              printDialog,
-                              m_folder.filePath(QStringLiteral("wrong.ini")),
-                              m_folder.filePath(QStringLiteral("practice.ini"))};
-    ClassWindow window(platform);
+    QTest::addColumn<QString>("password"); // empty: the role's own
+    QTest::addColumn<bool>("expired");     // on a server of its own whose certificate has expired
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("wrong password")
+        << QStringLiteral("NotThePassword42") << false << "refused the role view_smith";
+    QTest::newRow("certificate expired")
+        << QString() << true << "could not be trusted: its certificate has expired";
+}
+
+void TestClassView::windowTellsLoginProblem()
+{
+    QFETCH(QString, password);
+    QFETCH(bool, expired);
+    QFETCH(QString, expected);
+    ClassServerLogin login = loginFor(teacher4b);
+    const QString state = m_folder.filePath(QStringLiteral("expired-window.state"));
+    const auto stopServer = qScopeGuard([&state] { PgTestServer::stopOwn(state); });
+    QVERIFY(toExpiredServer(expired, state, login));
+    if (password.isEmpty())
+        password = passwordOf(teacher4b);
+    FakeProgressPlatform fakes(m_folder.filePath(QStringLiteral("wrong.ini")),
+                               m_folder.filePath(QStringLiteral("practice.ini")), now());
+    ClassWindow window(fakes.platform);
     window.show();
-    const QString password = QStringLiteral("NotThePassword42");
-    window.connectTo(loginFor(teacher4b), password);
+    window.connectTo(login, password);
     auto *message = window.findChild<QLabel *>(QStringLiteral("message"));
-    QTRY_VERIFY(message->text().contains(QStringLiteral("refused the role view_smith")));
+    QTRY_VERIFY2(message->text().contains(expected), qPrintable(message->text()));
     QVERIFY(!message->text().contains(password));
     QTRY_VERIFY(!window.busy());
     auto *pages = window.findChild<QStackedWidget *>(QStringLiteral("pages"));

@@ -499,14 +499,9 @@ void tst_Translations::progressWindow()
         HistoryFixture fixture(historyPath);
         SampleHistory::write(fixture);
     }
-    ScriptedDialogs dialogs;
-    FakeWallClock clock;
-    clock.time = SampleHistory::now();
-    ScriptedSaveDialog saveDialog;
-    ScriptedPrintDialog printDialog;
-    ProgressPlatform platform{dialogs, clock, saveDialog, printDialog,
-                              folder.filePath(QStringLiteral("ZizodAvedProgress.ini"))};
-    ProgressWindow window(platform, historyPath);
+    FakeProgressPlatform fakes(folder.filePath(QStringLiteral("ZizodAvedProgress.ini")), QString(),
+                               SampleHistory::now());
+    ProgressWindow window(fakes.platform, historyPath);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
@@ -542,7 +537,7 @@ void tst_Translations::progressWindow()
 
     // The CSV files keep their English column names and values; the report is translated.
     const QString csvPath = folder.filePath(QStringLiteral("answers.csv"));
-    saveDialog.answers.enqueue(csvPath);
+    fakes.saveDialog.answers.enqueue(csvPath);
     window.findChild<QAction *>(QStringLiteral("actionExportAnswersCsv"))->trigger();
     QFile csv(csvPath);
     QVERIFY(csv.open(QIODevice::ReadOnly));
@@ -568,14 +563,9 @@ void tst_Translations::classWindow()
     const InLanguage in(language, QStringLiteral("zizodavedprogress"));
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
-    ScriptedDialogs dialogs;
-    FakeWallClock clock;
-    clock.time = SampleHistory::now();
-    ScriptedSaveDialog saveDialog;
-    ScriptedPrintDialog printDialog;
     const QString settingsPath = folder.filePath(QStringLiteral("ZizodAvedProgress.ini"));
-    ProgressPlatform platform{dialogs, clock, saveDialog, printDialog, settingsPath, QString()};
-    ClassWindow window(platform);
+    FakeProgressPlatform fakes(settingsPath, QString(), SampleHistory::now());
+    ClassWindow window(fakes.platform);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     verifyNothingClipped(&window);

@@ -228,19 +228,10 @@ void tst_WeakFactsFirst::chosenInTheProgressWindow()
     // The parent chooses in the progress program's window, over the practice program's own
     // settings file and history; the next test the child starts follows that choice.
     QVERIFY(ChildPreferences(m_world->store).setWeakFactsFirst("Robin", before));
-    ScriptedDialogs dialogs;
-    FakeWallClock clock;
-    clock.time = m_world->clock.moment;
-    ScriptedSaveDialog saveDialog;
-    ScriptedPrintDialog printDialog;
-    ProgressPlatform platform{dialogs,
-                              clock,
-                              saveDialog,
-                              printDialog,
-                              m_world->folder.filePath("ZizodAvedProgress.ini"),
-                              m_world->settingsPath()};
+    FakeProgressPlatform fakes(m_world->folder.filePath("ZizodAvedProgress.ini"),
+                               m_world->settingsPath(), m_world->clock.moment);
     {
-        ProgressWindow window(platform, m_world->history.filePath());
+        ProgressWindow window(fakes.platform, m_world->history.filePath());
         window.show();
         auto *children = child<QComboBox>(&window, "childChooser");
         children->setCurrentIndex(children->findData("robin"));
@@ -249,7 +240,7 @@ void tst_WeakFactsFirst::chosenInTheProgressWindow()
         QCOMPARE(plan->currentIndex(), before ? 1 : 0);
         QTest::keyClick(plan, Qt::Key(key));
         QCOMPARE(plan->currentIndex(), planned ? 1 : 0);
-        QVERIFY(dialogs.messages().isEmpty());
+        QVERIFY(fakes.dialogs.messages().isEmpty());
     }
 
     start("Robin");

@@ -141,10 +141,6 @@
         <translation>Der Klassenserver %1 wurde nicht gefunden. Prüfen Sie den Namen des Servers.</translation>
     </message>
     <message>
-        <source>The class server %1 could not be trusted: its certificate does not match the server&apos;s name or was not signed by the certificate authority %2.</source>
-        <translation>Dem Klassenserver %1 kann nicht vertraut werden: Sein Zertifikat passt nicht zum Namen des Servers oder wurde nicht von der Zertifizierungsstelle %2 unterschrieben.</translation>
-    </message>
-    <message>
         <source>The class server %1 has no database %2.</source>
         <translation>Der Klassenserver %1 hat keine Datenbank %2.</translation>
     </message>
@@ -179,6 +175,18 @@
     <message>
         <source>The tests of %1</source>
         <translation>Die Tests von %1</translation>
+    </message>
+    <message>
+        <source>The class server %1 could not be trusted: its certificate is made out for another name than %2. Check the server&apos;s name.</source>
+        <translation>Dem Klassenserver %1 kann nicht vertraut werden: Sein Zertifikat ist auf einen anderen Namen als %2 ausgestellt. Prüfen Sie den Namen des Servers.</translation>
+    </message>
+    <message>
+        <source>The class server %1 could not be trusted: its certificate has expired or was not signed by the certificate authority %2.</source>
+        <translation>Dem Klassenserver %1 kann nicht vertraut werden: Sein Zertifikat ist abgelaufen oder wurde nicht von der Zertifizierungsstelle %2 unterschrieben.</translation>
+    </message>
+    <message>
+        <source>The class server %1 could not set up a secure connection: %2</source>
+        <translation>Der Klassenserver %1 konnte keine sichere Verbindung aufbauen: %2</translation>
     </message>
 </context>
 <context>
@@ -222,37 +230,6 @@
     <message>
         <source>The password file %1 holds no password.</source>
         <translation>Die Passwortdatei %1 enthält kein Passwort.</translation>
-    </message>
-</context>
-<context>
-    <name>ClassTableModel</name>
-    <message>
-        <source>Child</source>
-        <translation>Kind</translation>
-    </message>
-    <message>
-        <source>Tests this week</source>
-        <translation>Tests diese Woche</translation>
-    </message>
-    <message>
-        <source>Right this week</source>
-        <translation>Richtig diese Woche</translation>
-    </message>
-    <message>
-        <source>Right the week before</source>
-        <translation>Richtig in der Vorwoche</translation>
-    </message>
-    <message>
-        <source>Fluent facts</source>
-        <translation>Sichere Aufgaben</translation>
-    </message>
-    <message>
-        <source>Two weeks earlier</source>
-        <translation>Vor zwei Wochen</translation>
-    </message>
-    <message>
-        <source>Needs help</source>
-        <translation>Braucht Hilfe</translation>
     </message>
 </context>
 <context>

@@ -141,10 +141,6 @@
         <translation>No se encuentra el servidor de clase %1. Compruebe el nombre del servidor.</translation>
     </message>
     <message>
-        <source>The class server %1 could not be trusted: its certificate does not match the server&apos;s name or was not signed by the certificate authority %2.</source>
-        <translation>No se puede confiar en el servidor de clase %1: su certificado no coincide con el nombre del servidor o no lo firmó la autoridad de certificación %2.</translation>
-    </message>
-    <message>
         <source>The class server %1 has no database %2.</source>
         <translation>El servidor de clase %1 no tiene la base de datos %2.</translation>
     </message>
@@ -179,6 +175,18 @@
     <message>
         <source>The tests of %1</source>
         <translation>Las pruebas de %1</translation>
+    </message>
+    <message>
+        <source>The class server %1 could not be trusted: its certificate is made out for another name than %2. Check the server&apos;s name.</source>
+        <translation>No se puede confiar en el servidor de clase %1: su certificado está emitido para un nombre distinto de %2. Compruebe el nombre del servidor.</translation>
+    </message>
+    <message>
+        <source>The class server %1 could not be trusted: its certificate has expired or was not signed by the certificate authority %2.</source>
+        <translation>No se puede confiar en el servidor de clase %1: su certificado ha caducado o no lo firmó la autoridad de certificación %2.</translation>
+    </message>
+    <message>
+        <source>The class server %1 could not set up a secure connection: %2</source>
+        <translation>El servidor de clase %1 no pudo establecer una conexión segura: %2</translation>
     </message>
 </context>
 <context>
@@ -222,37 +230,6 @@
     <message>
         <source>The password file %1 holds no password.</source>
         <translation>El archivo de contraseña %1 no contiene ninguna contraseña.</translation>
-    </message>
-</context>
-<context>
-    <name>ClassTableModel</name>
-    <message>
-        <source>Child</source>
-        <translation>Niño</translation>
-    </message>
-    <message>
-        <source>Tests this week</source>
-        <translation>Pruebas esta semana</translation>
-    </message>
-    <message>
-        <source>Right this week</source>
-        <translation>Aciertos esta semana</translation>
-    </message>
-    <message>
-        <source>Right the week before</source>
-        <translation>Aciertos semana anterior</translation>
-    </message>
-    <message>
-        <source>Fluent facts</source>
-        <translation>Hechos dominados</translation>
-    </message>
-    <message>
-        <source>Two weeks earlier</source>
-        <translation>Hace dos semanas</translation>
-    </message>
-    <message>
-        <source>Needs help</source>
-        <translation>Necesita ayuda</translation>
     </message>
 </context>
 <context>

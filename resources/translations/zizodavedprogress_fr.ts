@@ -141,10 +141,6 @@
         <translation>Le serveur de classe %1 est introuvable. Vérifiez le nom du serveur.</translation>
     </message>
     <message>
-        <source>The class server %1 could not be trusted: its certificate does not match the server&apos;s name or was not signed by the certificate authority %2.</source>
-        <translation>Le serveur de classe %1 n&apos;est pas digne de confiance : son certificat ne correspond pas au nom du serveur ou n&apos;a pas été signé par l&apos;autorité de certification %2.</translation>
-    </message>
-    <message>
         <source>The class server %1 has no database %2.</source>
         <translation>Le serveur de classe %1 n&apos;a pas de base de données %2.</translation>
     </message>
@@ -179,6 +175,18 @@
     <message>
         <source>The tests of %1</source>
         <translation>les tests de %1</translation>
+    </message>
+    <message>
+        <source>The class server %1 could not be trusted: its certificate is made out for another name than %2. Check the server&apos;s name.</source>
+        <translation>Le serveur de classe %1 n&apos;est pas digne de confiance : son certificat est établi pour un autre nom que %2. Vérifiez le nom du serveur.</translation>
+    </message>
+    <message>
+        <source>The class server %1 could not be trusted: its certificate has expired or was not signed by the certificate authority %2.</source>
+        <translation>Le serveur de classe %1 n&apos;est pas digne de confiance : son certificat a expiré ou n&apos;a pas été signé par l&apos;autorité de certification %2.</translation>
+    </message>
+    <message>
+        <source>The class server %1 could not set up a secure connection: %2</source>
+        <translation>Le serveur de classe %1 n&apos;a pas pu établir de connexion sécurisée : %2</translation>
     </message>
 </context>
 <context>
@@ -222,37 +230,6 @@
     <message>
         <source>The password file %1 holds no password.</source>
         <translation>Le fichier du mot de passe %1 ne contient aucun mot de passe.</translation>
-    </message>
-</context>
-<context>
-    <name>ClassTableModel</name>
-    <message>
-        <source>Child</source>
-        <translation>Enfant</translation>
-    </message>
-    <message>
-        <source>Tests this week</source>
-        <translation>Tests cette semaine</translation>
-    </message>
-    <message>
-        <source>Right this week</source>
-        <translation>Justes cette semaine</translation>
-    </message>
-    <message>
-        <source>Right the week before</source>
-        <translation>Justes la semaine d&apos;avant</translation>
-    </message>
-    <message>
-        <source>Fluent facts</source>
-        <translation>Faits maîtrisés</translation>
-    </message>
-    <message>
-        <source>Two weeks earlier</source>
-        <translation>Deux semaines plus tôt</translation>
-    </message>
-    <message>
-        <source>Needs help</source>
-        <translation>A besoin d&apos;aide</translation>
     </message>
 </context>
 <context>

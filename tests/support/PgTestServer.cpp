@@ -1,9 +1,11 @@
 #include "support/PgTestServer.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTest>
 
 PgTestServer::PgTestServer()
 {
@@ -53,43 +55,79 @@ void PgTestServer::read(const QString &stateFile)
 
 namespace {
 
-bool pgserver(const QString &action, const QString &stateFile, QString *output)
+bool pgserver(const QStringList &arguments, QString *output, int waitMs = 120'000)
 {
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(QStringLiteral("bash"),
-                  {QStringLiteral(ZIZOD_PGSERVER_SCRIPT), action, stateFile});
-    process.waitForFinished(120'000);
+                  QStringList{QStringLiteral(ZIZOD_PGSERVER_SCRIPT)} + arguments);
+    process.waitForFinished(waitMs);
     if (output)
         *output = QString::fromUtf8(process.readAll());
     return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
 }
 
+// A kept cluster holds gigabytes: starting it after a run that was cut short, or stopping it
+// cleanly, may take the script minutes.
+constexpr int keptWaitMs = 600'000;
+
 } // namespace
 
 bool PgTestServer::startOwn(const QString &stateFile, QString *output)
 {
-    return pgserver(QStringLiteral("start"), stateFile, output);
+    return pgserver({QStringLiteral("start"), stateFile}, output);
+}
+
+bool PgTestServer::startKept(const QString &stateFile, const QString &folder, QString *output)
+{
+    return pgserver({QStringLiteral("start"), stateFile, QStringLiteral("--keep"), folder}, output,
+                    keptWaitMs);
 }
 
 bool PgTestServer::stopOwn(const QString &stateFile)
 {
-    return pgserver(QStringLiteral("stop"), stateFile, nullptr);
+    return pgserver({QStringLiteral("stop"), stateFile}, nullptr, keptWaitMs);
 }
 
 bool PgTestServer::pause() const
 {
-    return pgserver(QStringLiteral("pause"), m_stateFile, nullptr);
+    return pgserver({QStringLiteral("pause"), m_stateFile}, nullptr);
 }
 
 bool PgTestServer::resume() const
 {
-    return pgserver(QStringLiteral("resume"), m_stateFile, nullptr);
+    return pgserver({QStringLiteral("resume"), m_stateFile}, nullptr);
 }
 
 QString PgTestServer::serverCertificateFile() const
 {
     return QFileInfo(m_caFile).absolutePath() + QStringLiteral("/server.crt");
+}
+
+QString PgTestServer::expiredCertificateFile() const
+{
+    return QFileInfo(m_caFile).absolutePath() + QStringLiteral("/expired.crt");
+}
+
+bool PgTestServer::presentCertificate(const QString &certificateFile) const
+{
+    QString quoted = certificateFile;
+    quoted.replace(u'\'', QLatin1String("''"));
+    if (!psql(QStringLiteral("postgres"),
+              QStringLiteral("ALTER SYSTEM SET ssl_cert_file = '%1';\nSELECT pg_reload_conf();")
+                  .arg(quoted)))
+        return false;
+    // The server reads its files again when it gets to the signal; a connection made from then
+    // on sees the new setting, and gets the new certificate.
+    const QDeadlineTimer deadline(30'000);
+    QString shown;
+    while (psql(QStringLiteral("postgres"), QStringLiteral("SHOW ssl_cert_file"), &shown) &&
+           shown.trimmed() != certificateFile) {
+        if (deadline.hasExpired())
+            return false;
+        QTest::qWait(50);
+    }
+    return shown.trimmed() == certificateFile;
 }
 
 namespace {

@@ -20,6 +20,10 @@ public:
     // data) or pauses it (keeping its data, as a server that is away) and resumes it. Each is
     // true when pgserver.sh succeeded; output gets what it said.
     static bool startOwn(const QString &stateFile, QString *output = nullptr);
+    // Starts a server of the caller's own whose cluster stays in folder between runs (made there
+    // the first time); stopOwn stops it and leaves the folder.
+    static bool startKept(const QString &stateFile, const QString &folder,
+                          QString *output = nullptr);
     static bool stopOwn(const QString &stateFile);
     bool pause() const;
     bool resume() const;
@@ -31,8 +35,16 @@ public:
     QString socketFolder() const { return m_host; }
     int port() const { return m_port; }
     QString caFile() const { return m_caFile; }
+    // The server's programs (psql, pg_ctl).
+    QString binFolder() const { return m_binFolder; }
     // A file signed by the test authority that is not an authority itself.
     QString serverCertificateFile() const;
+    // The server's name and key in a certificate from the test authority that has expired.
+    QString expiredCertificateFile() const;
+    // Makes the running server present certificateFile (one of the two above) to the connections
+    // that come from now on, and waits until it does. Only for a server of the caller's own: the
+    // test run's server is shared by tests running at the same time.
+    bool presentCertificate(const QString &certificateFile) const;
 
     // Runs the setup command with arguments against the server as its superuser; the command's
     // output (both streams) goes into output when given. True when it exits with 0.

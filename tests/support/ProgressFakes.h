@@ -1,8 +1,10 @@
 #pragma once
 
 #include "progress/PrintDialog.h"
+#include "progress/ProgressPlatform.h"
 #include "progress/SaveDialog.h"
 #include "progress/WallClock.h"
+#include "support/ScriptedDialogs.h"
 
 #include <QList>
 #include <QPrinter>
@@ -57,4 +59,25 @@ public:
         printer.setOutputFileName(outputFile);
         return true;
     }
+};
+
+// The progress program's outside world for one window test, all of it scripted: the dialogs, the
+// save and print dialogs and a clock set to now, with the program's settings file and the
+// practice program's at the paths given.
+struct FakeProgressPlatform
+{
+    FakeProgressPlatform(const QString &settingsPath, const QString &practiceSettingsPath,
+                         const QDateTime &now)
+        : platform{dialogs, clock, saveDialog, printDialog, settingsPath, practiceSettingsPath}
+    {
+        clock.time = now;
+    }
+    FakeProgressPlatform(const FakeProgressPlatform &) = delete;
+    FakeProgressPlatform &operator=(const FakeProgressPlatform &) = delete;
+
+    ScriptedDialogs dialogs;
+    FakeWallClock clock;
+    ScriptedSaveDialog saveDialog;
+    ScriptedPrintDialog printDialog;
+    ProgressPlatform platform;
 };

@@ -45,11 +45,7 @@ namespace {
 // A progress window over a history file, a settings file and fakes in a temporary folder.
 struct WindowFixture
 {
-    WindowFixture()
-    {
-        clock.time = SampleHistory::now();
-        printDialog.outputFile = file(QStringLiteral("printed.pdf"));
-    }
+    WindowFixture() { printDialog.outputFile = file(QStringLiteral("printed.pdf")); }
     ~WindowFixture() { delete window; }
 
     QString file(const QString &name) const { return folder.filePath(name); }
@@ -120,16 +116,13 @@ struct WindowFixture
     QTemporaryDir folder;
     // Where the history is, under folder.
     QString historyFolder = QStringLiteral("data");
-    ScriptedDialogs dialogs;
-    FakeWallClock clock;
-    ScriptedSaveDialog saveDialog;
-    ScriptedPrintDialog printDialog;
-    ProgressPlatform platform{dialogs,
-                              clock,
-                              saveDialog,
-                              printDialog,
-                              file(QStringLiteral("config/ZizodAvedProgress.ini")),
-                              file(QStringLiteral("config/ZizodAved.ini"))};
+    FakeProgressPlatform fake{file(QStringLiteral("config/ZizodAvedProgress.ini")),
+                              file(QStringLiteral("config/ZizodAved.ini")), SampleHistory::now()};
+    ScriptedDialogs &dialogs = fake.dialogs;
+    FakeWallClock &clock = fake.clock;
+    ScriptedSaveDialog &saveDialog = fake.saveDialog;
+    ScriptedPrintDialog &printDialog = fake.printDialog;
+    ProgressPlatform &platform = fake.platform;
     ProgressWindow *window = nullptr;
 };
 

@@ -5,12 +5,14 @@
 // fluent by the progress program's rule, and the share of the facts still fluent 14 days later
 // without practice (answered right within 3 seconds, by the model's expected recall).
 //
-//   bench_learning [--children N] [--horizon TESTS] [--sweep] [--trace] [--seed N] [--gap-scale H]
-//                  [--alpha A] [--hard-alpha A] [--child-spread SD] [--read SECONDS]
-//                  [--key SECONDS] [--latency-factor F]
+//   bench_learning [--children N] [--horizon TESTS] [--checkpoint TESTS] [--in-turn] [--sweep]
+//                  [--trace] [--seed N] [--gap-scale H] [--alpha A] [--hard-alpha A]
+//                  [--child-spread SD] [--read SECONDS] [--key SECONDS] [--latency-factor F]
 //
 // --sweep repeats the comparison on the times tables with each of the model's constants moved a
-// fifth down and a quarter up; the other options set one constant of the model for the whole run.
+// fifth down and a quarter up; --in-turn adds two yardsticks of spacing alone (every fact in turn,
+// without and with a missed fact asked again); the other options set one constant of the model
+// for the whole run.
 
 #include "LearnerModel.h"
 
@@ -118,9 +120,69 @@ int digits(qint64 value)
     return value < 10 ? 1 : value < 100 ? 2 : 3;
 }
 
-// Every child is also probed 14 days after this many tests, whether it reached the goal or not,
-// so that both plans' retention compare after the same practice.
-constexpr int checkpointTests = 100;
+// Every child is also probed 14 days after this many tests (--checkpoint), whether it reached the
+// goal or not, so that both plans' retention compare after the same practice.
+int checkpointTests = 100;
+
+// How the problems of a test are chosen.
+enum class Schedule {
+    AtRandom,   // the problem generator, as with the plan off
+    ReviewPlan, // the practice program's review plan
+    // Yardsticks of spacing alone, not offered to children: every fact in turn, the one asked
+    // longest ago first (unmet facts first, in an order of the child's own), so each fact comes
+    // back as far apart as a test a day allows; and the same with a missed fact asked again as
+    // the review plan asks it.
+    InTurn,
+    InTurnAgain,
+};
+
+// Every fact in turn: a queue of the set's facts, the one asked longest ago at its front.
+class InTurnSchedule
+{
+public:
+    InTurnSchedule(const QList<Fact> &facts, RandomSource &random, bool askAgain)
+        : m_askAgain(askAgain)
+    {
+        m_queue = facts;
+        // An order of the child's own for the facts not met yet.
+        for (qsizetype i = m_queue.size() - 1; i > 0; --i)
+            m_queue.swapItemsAt(i, qsizetype(random.below(quint32(i + 1))));
+    }
+
+    void startTest()
+    {
+        m_position = 0;
+        m_again.clear();
+    }
+
+    Fact next()
+    {
+        ++m_position;
+        qsizetype index = 0;
+        for (qsizetype i = 0; i < m_again.size(); ++i) {
+            if (m_again[i].second <= m_position) {
+                index = m_queue.indexOf(m_again.takeAt(i).first);
+                break;
+            }
+        }
+        m_last = m_queue.takeAt(index);
+        m_queue.append(m_last);
+        return m_last;
+    }
+
+    void answered(bool right)
+    {
+        if (!right && m_askAgain)
+            m_again.append({m_last, m_position + ReviewPlan::returnAfter});
+    }
+
+private:
+    bool m_askAgain;
+    QList<Fact> m_queue;
+    QList<std::pair<Fact, int>> m_again;
+    Fact m_last;
+    int m_position = 0;
+};
 
 struct Outcome
 {
@@ -137,7 +199,7 @@ struct Outcome
 // plan chose it (capital when answered right), and the share of the facts fluent after it.
 bool traceTests = false;
 
-Outcome simulate(const FactSet &set, bool reviewPlan, const LearnerModel::Constants &constants,
+Outcome simulate(const FactSet &set, Schedule schedule, const LearnerModel::Constants &constants,
                  unsigned seed, int horizon, bool trace = false)
 {
     LearnerModel child(constants, seed);
@@ -145,6 +207,9 @@ Outcome simulate(const FactSet &set, bool reviewPlan, const LearnerModel::Consta
     for (const Fact &fact : set.facts)
         modelIndex.insert(fact, child.addFact(difficulty(fact)));
     SeededRandom random(seed * 7919u + 17u);
+    std::optional<InTurnSchedule> inTurn;
+    if (schedule == Schedule::InTurn || schedule == Schedule::InTurnAgain)
+        inTurn.emplace(set.facts, random, schedule == Schedule::InTurnAgain);
     QHash<Fact, FactMemory> memories;
     double psychological = 0.0;
     double lastEnd = 0.0; // real seconds
@@ -169,12 +234,15 @@ Outcome simulate(const FactSet &set, bool reviewPlan, const LearnerModel::Consta
         double now = start;
         const qint64 today = firstDay + test - 1;
         std::unique_ptr<ReviewPlan> plan;
-        if (reviewPlan)
+        if (schedule == Schedule::ReviewPlan)
             plan = std::make_unique<ReviewPlan>(set.mode, memories, today, random);
+        if (inTurn)
+            inTurn->startTest();
         QString reasons;
         for (int problem = 0; problem < problemsPerTest; ++problem) {
-            const Fact fact = plan ? plan->next(set.ranges)
-                                   : ProblemGenerator::drawFact(set.mode, set.ranges, random);
+            const Fact fact = plan     ? plan->next(set.ranges)
+                              : inTurn ? inTurn->next()
+                                       : ProblemGenerator::drawFact(set.mode, set.ranges, random);
             const LearnerModel::Answer answer =
                 child.answer(modelIndex.value(fact), psychological, digits(fact.answer()));
             const double spent =
@@ -183,6 +251,8 @@ Outcome simulate(const FactSet &set, bool reviewPlan, const LearnerModel::Consta
             now += spent;
             memories[fact].add(answer.right, qint64(answer.seconds * 1000.0), qint64(now * 1000.0),
                                today);
+            if (inTurn)
+                inTurn->answered(answer.right);
             if (plan) {
                 plan->answered(answer.right);
                 const QChar letter = QStringLiteral("awlrnkhx")[int(plan->lastReason())];
@@ -351,21 +421,36 @@ struct Comparison
 {
     Summary uniform;
     Summary plan;
+    // The yardsticks of spacing alone, with --in-turn.
+    std::optional<Summary> inTurn;
+    std::optional<Summary> inTurnAgain;
 };
 
 Comparison compare(const FactSet &set, const LearnerModel::Constants &constants, int children,
-                   int horizon, unsigned seed)
+                   int horizon, unsigned seed, bool withInTurn = false)
 {
     std::vector<Outcome> uniform;
     std::vector<Outcome> planned;
+    std::vector<Outcome> inTurn;
+    std::vector<Outcome> inTurnAgain;
     for (int child = 0; child < children; ++child) {
-        // The same simulated child under both plans.
+        // The same simulated child under every plan.
         const unsigned childSeed = seed + unsigned(child) * 104729u;
-        uniform.push_back(simulate(set, false, constants, childSeed, horizon));
-        planned.push_back(
-            simulate(set, true, constants, childSeed, horizon, traceTests && child == 0));
+        uniform.push_back(simulate(set, Schedule::AtRandom, constants, childSeed, horizon));
+        planned.push_back(simulate(set, Schedule::ReviewPlan, constants, childSeed, horizon,
+                                   traceTests && child == 0));
+        if (withInTurn) {
+            inTurn.push_back(simulate(set, Schedule::InTurn, constants, childSeed, horizon));
+            inTurnAgain.push_back(
+                simulate(set, Schedule::InTurnAgain, constants, childSeed, horizon));
+        }
     }
-    return {summarise(uniform, horizon), summarise(planned, horizon)};
+    Comparison result{summarise(uniform, horizon), summarise(planned, horizon), {}, {}};
+    if (withInTurn) {
+        result.inTurn = summarise(inTurn, horizon);
+        result.inTurnAgain = summarise(inTurnAgain, horizon);
+    }
+    return result;
 }
 
 void printCurve(const char *label, const Summary &summary)
@@ -394,6 +479,10 @@ void printComparison(const FactSet &set, const Comparison &result, int horizon)
                 QStringLiteral("kept after %1 (sd)").arg(checkpointTests).toLatin1().constData());
     printRow("at random", result.uniform, horizon);
     printRow("review plan", result.plan, horizon);
+    if (result.inTurn) {
+        printRow("in turn", *result.inTurn, horizon);
+        printRow("in turn, again", *result.inTurnAgain, horizon);
+    }
     // A ratio of two medians past the horizon would say nothing.
     if (result.uniform.median <= horizon && result.plan.median <= horizon)
         std::printf("  review plan / at random: %.2f of the tests\n",
@@ -407,6 +496,10 @@ void printComparison(const FactSet &set, const Comparison &result, int horizon)
     std::printf(" tests\n");
     printCurve("at random", result.uniform);
     printCurve("review plan", result.plan);
+    if (result.inTurn) {
+        printCurve("in turn", *result.inTurn);
+        printCurve("in turn, again", *result.inTurnAgain);
+    }
     std::printf("\n");
 }
 
@@ -420,6 +513,7 @@ int main(int argc, char *argv[])
     int horizon = 400;
     unsigned seed = 2005;
     bool sweep = false;
+    bool withInTurn = false;
     LearnerModel::Constants constants;
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         const QString &argument = arguments[i];
@@ -429,6 +523,10 @@ int main(int argc, char *argv[])
             horizon = arguments[++i].toInt();
         else if (argument == QLatin1String("--seed") && i + 1 < arguments.size())
             seed = arguments[++i].toUInt();
+        else if (argument == QLatin1String("--checkpoint") && i + 1 < arguments.size())
+            checkpointTests = arguments[++i].toInt();
+        else if (argument == QLatin1String("--in-turn"))
+            withInTurn = true;
         else if (argument == QLatin1String("--sweep"))
             sweep = true;
         else if (argument == QLatin1String("--trace"))
@@ -449,14 +547,15 @@ int main(int argc, char *argv[])
             constants.childSpread = arguments[++i].toDouble();
         else {
             std::fprintf(stderr, "usage: bench_learning [--children N] [--horizon TESTS] "
-                                 "[--sweep] [--trace] [--seed N] [--gap-scale H] [--alpha A] "
+                                 "[--checkpoint TESTS] [--in-turn] [--sweep] [--trace] [--seed N] "
+                                 "[--gap-scale H] [--alpha A] "
                                  "[--hard-alpha A] [--child-spread SD] [--read SECONDS] "
                                  "[--key SECONDS] [--latency-factor F]\n");
             return 2;
         }
     }
-    if (children < 1 || horizon < 1) {
-        std::fprintf(stderr, "children and horizon are positive numbers\n");
+    if (children < 1 || horizon < 1 || checkpointTests < 1) {
+        std::fprintf(stderr, "children, horizon and checkpoint are positive numbers\n");
         return 2;
     }
 
@@ -483,7 +582,7 @@ int main(int argc, char *argv[])
     }
     std::printf("\n");
     for (const FactSet &set : sets)
-        printComparison(set, compare(set, defaults, children, horizon, seed), horizon);
+        printComparison(set, compare(set, defaults, children, horizon, seed, withInTurn), horizon);
     if (!sweep)
         return 0;
 

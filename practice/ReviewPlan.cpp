@@ -192,10 +192,20 @@ Fact ReviewPlan::next(const FactRanges &ranges)
         return pose(*fact, Reason::Rehearsal);
     if (const std::optional<Fact> fact = known(ranges))
         return pose(*fact, Reason::Known);
-    // Nothing of the child's left to ask: any fact the ranges allow, another than the last when
-    // the ranges hold another.
+    // With nothing else to ask, a missed fact comes back early rather than a random draw taking
+    // one of the problems it waits for, which in a range of a few facts could push it past its
+    // turn.
+    for (qsizetype i = 0; i < m_again.size(); ++i) {
+        const auto [fact, position] = m_again[i];
+        if (position - returnAfter + 2 > m_position || fact == m_last || !ranges.allows(fact))
+            continue;
+        m_again.removeAt(i);
+        return pose(fact, Reason::Again);
+    }
+    // Nothing of the child's left to ask: any fact the ranges allow, one not waiting to come
+    // back and not the last when the ranges hold such a fact.
     Fact fact = ProblemGenerator::drawFact(m_mode, ranges, m_random);
-    for (int i = 1; i < randomDraws && fact == m_last; ++i)
+    for (int i = 1; i < randomDraws && !usable(fact, ranges); ++i)
         fact = ProblemGenerator::drawFact(m_mode, ranges, m_random);
     return pose(fact, Reason::Random);
 }

@@ -41,8 +41,11 @@ public:
     // At most this many facts not met before in one test: children take in about four new facts
     // in a session.
     static constexpr int newPerTest = 4;
-    // A fact answered wrong is asked again this many problems later: two others in between.
-    static constexpr int returnAfter = 3;
+    // A fact answered wrong is asked again this many problems later: three others in between,
+    // the longest wait that still brings it back within a few problems. Each problem between lets
+    // the child's memory of the answer just shown fade a little more, so the ask that follows does
+    // more for the days after (see the README's learning benchmark).
+    static constexpr int returnAfter = 4;
     // Days until a fluent fact is reviewed, by its number of separate steady days (1, 2, 3...);
     // the last interval repeats. A fact that slipped since it was last steady is due at once.
     static constexpr std::array<int, 6> reviewDays = {1, 3, 7, 14, 30, 60};

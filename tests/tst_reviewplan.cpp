@@ -111,15 +111,15 @@ void tst_ReviewPlan::plannedTests_data()
         << "9x9W 8x8W 2x2R 7x7W 6x6W 3x3K";
     QTest::newRow("the longest waiting first") << "9x9:W 7x8:W 1x1:F0/5" << 12 << ""
                                                << "9x9W 7x8W 1x1K";
-    QTest::newRow("a miss comes back three problems later until answered right")
-        << "7x8:W 6x6:W 5x5:W 9x9:W 2x2:F0/3 3x3:F0/3" << 12 << "W R R W R R R"
-        << "7x8W 6x6W 2x2K 7x8A 5x5W 3x3K 7x8A 9x9W 2x2K";
+    QTest::newRow("a miss comes back four problems later until answered right")
+        << "7x8:W 6x6:W 5x5:W 9x9:W 2x2:F0/3 3x3:F0/3" << 12 << "W R R R W R R R R"
+        << "7x8W 6x6W 2x2K 5x5W 7x8A 3x3K 9x9W 0x0N 7x8A";
     QTest::newRow("misses in a row come back in turn")
         << "7x8:W 6x6:W 5x5:W 2x2:F0/3 3x3:F0/3" << 12 << "W W R R"
-        << "7x8W 6x6W 2x2K 7x8A 6x6A 3x3K 5x5W";
+        << "7x8W 6x6W 2x2K 5x5W 7x8A 6x6A 0x0N";
     QTest::newRow("a known fact that slips comes back too")
         << "7x8:W 2x2:F0/3 3x3:F0/3" << 12 << "R R W"
-        << "7x8W 0x0N 2x2K 7x8H 0x0H 2x2A";
+        << "7x8W 0x0N 2x2K 7x8H 0x0H 3x3K 2x2A";
     QTest::newRow("a fact that slipped is due at once") << "9x9:S 2x2:F0/3" << 12 << ""
                                                         << "0x0N 9x9R";
     QTest::newRow("Setup's ranges keep weak facts out")

@@ -5,7 +5,7 @@
 // fluent by the progress program's rule, and the share of the facts still fluent 14 days later
 // without practice (answered right within 3 seconds, by the model's expected recall).
 //
-//   bench_learning [--children N] [--horizon TESTS] [--checkpoint TESTS] [--in-turn] [--sweep]
+//   bench_learning [--children N] [--horizon TESTS] [--checkpoints T1,T2] [--in-turn] [--sweep]
 //                  [--trace] [--seed N] [--gap-scale H] [--alpha A] [--hard-alpha A]
 //                  [--child-spread SD] [--read SECONDS] [--key SECONDS] [--latency-factor F]
 //
@@ -120,9 +120,19 @@ int digits(qint64 value)
     return value < 10 ? 1 : value < 100 ? 2 : 3;
 }
 
-// Every child is also probed 14 days after this many tests (--checkpoint), whether it reached the
-// goal or not, so that both plans' retention compare after the same practice.
-int checkpointTests = 100;
+// Every child is also probed 14 days after each of these numbers of tests (--checkpoints), whether
+// it reached the goal or not, so that the plans' retention compare after the same practice: early,
+// while random drilling still meets facts for the first time, and once the plan keeps what it
+// taught.
+QList<int> checkpoints = {100, 300};
+
+QString checkpointsText()
+{
+    QStringList numbers;
+    for (int checkpoint : checkpoints)
+        numbers.append(QString::number(checkpoint));
+    return numbers.join(QStringLiteral(" and "));
+}
 
 // How the problems of a test are chosen.
 enum class Schedule {
@@ -189,8 +199,9 @@ struct Outcome
     std::optional<int> testsToGoal;
     // The share fluent breakDays after the test that reached the goal.
     double retention = 0.0;
-    // The share fluent breakDays after test checkpointTests, when the horizon reaches it.
-    std::optional<double> retainedAtCheckpoint;
+    // The share fluent breakDays after each of the checkpoints the horizon reaches.
+    QList<std::optional<double>> retainedAtCheckpoint =
+        QList<std::optional<double>>(checkpoints.size());
     // The share of the facts fluent after each test, up to the goal.
     std::vector<double> fluentShares;
 };
@@ -272,9 +283,9 @@ Outcome simulate(const FactSet &set, Schedule schedule, const LearnerModel::Cons
             outcome.testsToGoal = test;
             outcome.retention = retained(psychological);
         }
-        if (test == checkpointTests)
-            outcome.retainedAtCheckpoint = retained(psychological);
-        if (outcome.testsToGoal && test >= checkpointTests)
+        if (const qsizetype i = checkpoints.indexOf(test); i >= 0)
+            outcome.retainedAtCheckpoint[i] = retained(psychological);
+        if (outcome.testsToGoal && test >= checkpoints.back())
             break;
     }
     outcome.fluentShares = shares;
@@ -359,8 +370,8 @@ struct Summary
     double upper = 0.0; // 75th percentile
     // The share fluent breakDays after reaching the goal, of the children who reached it.
     std::optional<Spread> retention;
-    // The share fluent breakDays after test checkpointTests, of every child.
-    std::optional<Spread> retainedAtCheckpoint;
+    // The share fluent breakDays after each checkpoint, of every child.
+    QList<std::optional<Spread>> retainedAtCheckpoint;
     // The mean share of the facts fluent after 10, 20, 40, 80, 160 and 320 tests; a child whose
     // run ended keeps the share it ended with.
     std::vector<double> curve;
@@ -385,18 +396,21 @@ Summary summarise(const std::vector<Outcome> &outcomes, int horizon)
     summary.children = int(outcomes.size());
     std::vector<double> tests;
     std::vector<double> retained;
-    std::vector<double> retainedAtCheckpoint;
+    std::vector<std::vector<double>> retainedAtCheckpoint(std::size_t(checkpoints.size()));
     for (const Outcome &outcome : outcomes) {
         tests.push_back(outcome.testsToGoal ? double(*outcome.testsToGoal) : horizon + 1.0);
         if (outcome.testsToGoal) {
             ++summary.reached;
             retained.push_back(outcome.retention);
         }
-        if (outcome.retainedAtCheckpoint)
-            retainedAtCheckpoint.push_back(*outcome.retainedAtCheckpoint);
+        for (qsizetype i = 0; i < checkpoints.size(); ++i) {
+            if (outcome.retainedAtCheckpoint[i])
+                retainedAtCheckpoint[std::size_t(i)].push_back(*outcome.retainedAtCheckpoint[i]);
+        }
     }
     summary.retention = spreadOf(retained);
-    summary.retainedAtCheckpoint = spreadOf(retainedAtCheckpoint);
+    for (const std::vector<double> &values : retainedAtCheckpoint)
+        summary.retainedAtCheckpoint.append(spreadOf(values));
     for (int point : curvePoints) {
         double sum = 0.0;
         for (const Outcome &outcome : outcomes) {
@@ -463,20 +477,23 @@ void printCurve(const char *label, const Summary &summary)
 
 void printRow(const char *label, const Summary &summary, int horizon)
 {
-    std::printf("  %-14s %9s %17s %8d/%-4d %18s %18s\n", label,
+    std::printf("  %-14s %9s %17s %8d/%-4d %18s", label,
                 qPrintable(testsText(summary.median, horizon)),
                 qPrintable(QStringLiteral("%1-%2").arg(testsText(summary.lower, horizon),
                                                        testsText(summary.upper, horizon))),
-                summary.reached, summary.children, qPrintable(spreadText(summary.retention)),
-                qPrintable(spreadText(summary.retainedAtCheckpoint)));
+                summary.reached, summary.children, qPrintable(spreadText(summary.retention)));
+    for (const std::optional<Spread> &kept : summary.retainedAtCheckpoint)
+        std::printf(" %18s", qPrintable(spreadText(kept)));
+    std::printf("\n");
 }
 
 void printComparison(const FactSet &set, const Comparison &result, int horizon)
 {
     std::printf("%s (%lld facts)\n", set.name, static_cast<long long>(set.facts.size()));
-    std::printf("  %-14s %9s %17s %13s %18s %18s\n", "plan", "tests", "25-75 %", "reached",
-                "kept (sd)",
-                QStringLiteral("kept after %1 (sd)").arg(checkpointTests).toLatin1().constData());
+    std::printf("  %-14s %9s %17s %13s %18s", "plan", "tests", "25-75 %", "reached", "kept (sd)");
+    for (int checkpoint : checkpoints)
+        std::printf(" %18s", qPrintable(QStringLiteral("kept after %1 (sd)").arg(checkpoint)));
+    std::printf("\n");
     printRow("at random", result.uniform, horizon);
     printRow("review plan", result.plan, horizon);
     if (result.inTurn) {
@@ -523,9 +540,12 @@ int main(int argc, char *argv[])
             horizon = arguments[++i].toInt();
         else if (argument == QLatin1String("--seed") && i + 1 < arguments.size())
             seed = arguments[++i].toUInt();
-        else if (argument == QLatin1String("--checkpoint") && i + 1 < arguments.size())
-            checkpointTests = arguments[++i].toInt();
-        else if (argument == QLatin1String("--in-turn"))
+        else if (argument == QLatin1String("--checkpoints") && i + 1 < arguments.size()) {
+            checkpoints.clear();
+            for (const QString &number : arguments[++i].split(u','))
+                checkpoints.append(number.toInt());
+            std::sort(checkpoints.begin(), checkpoints.end());
+        } else if (argument == QLatin1String("--in-turn"))
             withInTurn = true;
         else if (argument == QLatin1String("--sweep"))
             sweep = true;
@@ -547,15 +567,15 @@ int main(int argc, char *argv[])
             constants.childSpread = arguments[++i].toDouble();
         else {
             std::fprintf(stderr, "usage: bench_learning [--children N] [--horizon TESTS] "
-                                 "[--checkpoint TESTS] [--in-turn] [--sweep] [--trace] [--seed N] "
+                                 "[--checkpoints T1,T2] [--in-turn] [--sweep] [--trace] [--seed N] "
                                  "[--gap-scale H] [--alpha A] "
                                  "[--hard-alpha A] [--child-spread SD] [--read SECONDS] "
                                  "[--key SECONDS] [--latency-factor F]\n");
             return 2;
         }
     }
-    if (children < 1 || horizon < 1 || checkpointTests < 1) {
-        std::fprintf(stderr, "children, horizon and checkpoint are positive numbers\n");
+    if (children < 1 || horizon < 1 || checkpoints.front() < 1) {
+        std::fprintf(stderr, "children, horizon and checkpoints are positive numbers\n");
         return 2;
     }
 
@@ -563,9 +583,9 @@ int main(int argc, char *argv[])
     std::printf("%d simulated children per plan, one test of %d problems a day, at most %d "
                 "tests; tests until %.0f %% of the facts are fluent (median, quartiles), and the "
                 "share of the facts answered right within %.0f s %d days later (mean, sd) after "
-                "reaching that and after test %d\n",
+                "reaching that and after tests %s\n",
                 children, problemsPerTest, horizon, 100.0 * fluentShareGoal,
-                Fluency::quickMs / 1000.0, breakDays, checkpointTests);
+                Fluency::quickMs / 1000.0, breakDays, qPrintable(checkpointsText()));
     std::printf("model: c %.2f, alpha %.3f (+%.2f for the hardest facts, sd %.2f per fact, %.2f "
                 "per child), tau %.2f, s %.2f, F %.2f s, reading %.2f s, %.2f s a key, session "
                 "gaps x %.4f\n\n",
@@ -607,22 +627,24 @@ int main(int argc, char *argv[])
         return spread ? 100.0 * spread->mean : 0.0;
     };
     std::printf("the times tables with one constant changed: median tests at random / review "
-                "plan; fluent after 40 and after 160 tests; kept %d days after test %d (%%, at "
+                "plan; fluent after 40 and after 160 tests; kept %d days after tests %s (%%, at "
                 "random / review plan)\n",
-                breakDays, checkpointTests);
+                breakDays, qPrintable(checkpointsText()));
     for (const Change &change : changes) {
         for (double factor : {0.8, 1.25}) {
             LearnerModel::Constants constants = defaults;
             constants.*change.field *= factor;
             const Comparison result = compare(sets[0], constants, children, horizon, seed);
-            std::printf("  %-10s %7.4f: %5s / %-5s  %3.0f / %3.0f  %3.0f / %3.0f  %5.1f / %5.1f\n",
-                        change.name, constants.*change.field,
+            std::printf("  %-10s %7.4f: %5s / %-5s  %3.0f / %3.0f  %3.0f / %3.0f", change.name,
+                        constants.*change.field,
                         qPrintable(testsText(result.uniform.median, horizon)),
                         qPrintable(testsText(result.plan.median, horizon)),
                         100.0 * result.uniform.curve[2], 100.0 * result.plan.curve[2],
-                        100.0 * result.uniform.curve[4], 100.0 * result.plan.curve[4],
-                        mean(result.uniform.retainedAtCheckpoint),
-                        mean(result.plan.retainedAtCheckpoint));
+                        100.0 * result.uniform.curve[4], 100.0 * result.plan.curve[4]);
+            for (qsizetype i = 0; i < checkpoints.size(); ++i)
+                std::printf("  %5.1f / %5.1f", mean(result.uniform.retainedAtCheckpoint[i]),
+                            mean(result.plan.retainedAtCheckpoint[i]));
+            std::printf("\n");
         }
     }
     return 0;

@@ -18,6 +18,20 @@ auto order(const Fact &fact)
     return std::tuple(int(fact.mode), fact.first, fact.second);
 }
 
+// How close a fluent fact is to slipping: the longest of its quick right answers among its
+// latest tries. A fact retrieved slowly is one the child barely holds (Mettler, Massey and
+// Kellman's adaptive spacing uses response times so); typing takes part of the time, so facts
+// with longer answers come a little earlier at the same strength.
+qint64 slowestQuickAnswer(const FactMemory &memory)
+{
+    qint64 slowest = 0;
+    for (const FactTry &attempt : memory.lastTries) {
+        if (attempt.right && attempt.responseMs <= Fluency::quickMs)
+            slowest = std::max(slowest, attempt.responseMs);
+    }
+    return slowest;
+}
+
 } // namespace
 
 ReviewPlan::ReviewPlan(Mode mode, QHash<Fact, FactMemory> memories, qint64 today,
@@ -34,7 +48,8 @@ ReviewPlan::ReviewPlan(Mode mode, QHash<Fact, FactMemory> memories, qint64 today
             m_weak.append(it.key());
             break;
         case FactState::Learning:
-            m_learning.append(it.key());
+            if (today - it->lastDay >= learningRestDays)
+                m_learning.append(it.key());
             break;
         case FactState::Fluent:
             (dueDay(*it) <= today ? m_review : m_known).append(it.key());
@@ -49,16 +64,17 @@ ReviewPlan::ReviewPlan(Mode mode, QHash<Fact, FactMemory> memories, qint64 today
     const auto byLastTry = [&memory](const Fact &a, const Fact &b) {
         return std::tuple(memory(a).lastMs(), order(a)) < std::tuple(memory(b).lastMs(), order(b));
     };
-    const auto byDueDay = [&memory](const Fact &a, const Fact &b) {
+    // Fluent facts the slowest answered first, then the most overdue.
+    const auto bySlowness = [&memory](const Fact &a, const Fact &b) {
         const FactMemory &x = memory(a);
         const FactMemory &y = memory(b);
-        return std::tuple(dueDay(x), x.lastMs(), order(a)) <
-               std::tuple(dueDay(y), y.lastMs(), order(b));
+        return std::tuple(-slowestQuickAnswer(x), dueDay(x), x.lastMs(), order(a)) <
+               std::tuple(-slowestQuickAnswer(y), dueDay(y), y.lastMs(), order(b));
     };
     std::sort(m_weak.begin(), m_weak.end(), byLastTry);
     std::sort(m_learning.begin(), m_learning.end(), byLastTry);
-    std::sort(m_review.begin(), m_review.end(), byDueDay);
-    std::sort(m_known.begin(), m_known.end(), byDueDay);
+    std::sort(m_review.begin(), m_review.end(), bySlowness);
+    std::sort(m_known.begin(), m_known.end(), bySlowness);
 }
 
 qint64 ReviewPlan::dueDay(const FactMemory &memory)
@@ -124,11 +140,12 @@ std::optional<Fact> ReviewPlan::rehearsal(const FactRanges &ranges)
 
 std::optional<Fact> ReviewPlan::known(const FactRanges &ranges)
 {
-    // Round the fluent facts, closest to their review first, starting again once all were asked.
+    // Round the fluent facts, the slowest answered first, starting again once all were asked.
     for (qsizetype i = 0; i < m_known.size(); ++i) {
         const Fact &fact = m_known[(m_nextKnown + i) % m_known.size()];
         if (usable(fact, ranges)) {
             m_nextKnown = (m_nextKnown + i + 1) % m_known.size();
+            ++m_knownPosed;
             return fact;
         }
     }
@@ -188,6 +205,13 @@ Fact ReviewPlan::next(const FactRanges &ranges)
         return pose(*fact, Reason::Learning);
     if (const std::optional<Fact> fact = takeFrom(m_review, ranges))
         return pose(*fact, Reason::Review);
+    // Each fluent fact once before a fact already practised in this test is asked yet again:
+    // an ask moments after the last does little for the days after, one of a fact not seen for
+    // days does more.
+    if (m_knownPosed < m_known.size()) {
+        if (const std::optional<Fact> fact = known(ranges))
+            return pose(*fact, Reason::Known);
+    }
     if (const std::optional<Fact> fact = rehearsal(ranges))
         return pose(*fact, Reason::Rehearsal);
     if (const std::optional<Fact> fact = known(ranges))

@@ -16,9 +16,11 @@ class RandomSource;
 // practice first, then a few not met yet, then the ones being learnt, then fluent facts due for
 // review, with a fluent fact between them; a fact answered wrong comes back a few problems later
 // until it is answered right. New facts come before the ones being learnt so that a child who
-// learns slowly still meets a few each test instead of drilling the same slow facts for weeks
-// (see the README's learning benchmark). It knows nothing of windows or files: it is given the
-// memories and today's date, asked for one fact after another and told each answer.
+// learns slowly still meets a few each test instead of drilling the same slow facts for weeks; a
+// fact being learnt rests a few days between asks, and of the fluent facts the ones answered
+// slowest come first, as they are the closest to slipping (see the README's learning benchmark).
+// It knows nothing of windows or files: it is given the memories and today's date, asked for one
+// fact after another and told each answer.
 class ReviewPlan
 {
 public:
@@ -46,6 +48,9 @@ public:
     // the child's memory of the answer just shown fade a little more, so the ask that follows does
     // more for the days after (see the README's learning benchmark).
     static constexpr int returnAfter = 4;
+    // Days a fact right in its last try but not fluent yet rests before it is asked again: asked
+    // every day, what the child learns of it one day is still fresh the next and lasts less.
+    static constexpr int learningRestDays = 3;
     // Days until a fluent fact is reviewed, by its number of separate steady days (1, 2, 3...);
     // the last interval repeats. A fact that slipped since it was last steady is due at once.
     static constexpr std::array<int, 6> reviewDays = {1, 3, 7, 14, 30, 60};
@@ -92,6 +97,8 @@ private:
     QList<Fact> m_review;
     QList<Fact> m_known;
     qsizetype m_nextKnown = 0;
+    // Fluent facts asked in this test as the known fact or in place of a practised one.
+    qsizetype m_knownPosed = 0;
     int m_newPosed = 0;
     // The problems of this test so far, 1 for the first.
     int m_position = 0;

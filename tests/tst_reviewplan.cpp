@@ -40,8 +40,9 @@ QString textOf(const Fact &fact)
 }
 
 // Memories from a script, longest waiting first: "7x8:W" was wrong in its last try yesterday,
-// "6x7:L" right but slow yesterday, "2x3:F4/1" fluent, last seen 4 days ago after one steady day,
-// "5x5:F0/3" fluent, seen today after three steady days, "9x9:S" fluent but slipped today.
+// "6x7:L" right but slow yesterday ("6x7:L3" three days ago), "2x3:F4/1" fluent, last seen 4 days
+// ago after one steady day, "5x5:F0/3" fluent, seen today after three steady days, each quick
+// answer taking 1.5 s ("5x5:F0/3@2800" 2.8 s), "9x9:S" fluent but slipped today.
 QHash<Fact, FactMemory> memoriesOf(const QString &script)
 {
     QHash<Fact, FactMemory> memories;
@@ -52,20 +53,22 @@ QHash<Fact, FactMemory> memoriesOf(const QString &script)
         const QString how = parts[1];
         if (how == QLatin1String("W")) {
             memory.add(false, 4000, ++checked, today - 1);
-        } else if (how == QLatin1String("L")) {
-            memory.add(true, 5000, ++checked, today - 1);
+        } else if (how.startsWith(u'L')) {
+            memory.add(true, 5000, ++checked, today - (how.size() > 1 ? how.mid(1).toInt() : 1));
         } else if (how == QLatin1String("S")) {
             memory.add(true, 1000, ++checked, today - 5);
             memory.add(true, 1000, ++checked, today - 2);
             memory.add(false, 1000, ++checked, today);
         } else {
-            const QStringList numbers = how.mid(1).split(u'/');
+            const QStringList timed = how.mid(1).split(u'@');
+            const QStringList numbers = timed[0].split(u'/');
             const int ago = numbers[0].toInt();
             const int steady = numbers[1].toInt();
+            const qint64 ms = timed.size() > 1 ? timed[1].toLongLong() : 1500;
             for (int day = steady - 1; day >= 0; --day)
-                memory.add(true, 1500, ++checked, today - ago - day);
+                memory.add(true, ms, ++checked, today - ago - day);
             if (steady == 1)
-                memory.add(true, 1500, ++checked, today - ago);
+                memory.add(true, ms, ++checked, today - ago);
         }
     }
     return memories;
@@ -104,8 +107,14 @@ void tst_ReviewPlan::plannedTests_data()
     QTest::addColumn<QString>("asked");
 
     QTest::newRow("weak, new, learning, due reviews, a due one as the known fact between")
-        << "7x8:W 6x7:L 3x4:F2/1 2x2:F0/3 8x8:F5/2 4x4:F0/4" << 12 << ""
+        << "7x8:W 6x7:L3 3x4:F2/1 2x2:F0/3 8x8:F5/2 4x4:F0/4" << 12 << ""
         << "7x8W 0x0N 8x8R 6x7L 3x4R 2x2K";
+    QTest::newRow("a fact being learnt rests two days between asks")
+        << "7x8:W 6x7:L 5x6:L2 4x7:L3 2x2:F0/3" << 12 << ""
+        << "7x8W 0x0N 2x2K 4x7L 7x8H 2x2K";
+    QTest::newRow("the slowest answered fluent fact first, each once before a rehearsal")
+        << "2x2:F0/3 3x3:F0/3@2800 4x4:F0/3@2000" << 12 << ""
+        << "0x0N 3x3K 4x4K 2x2K 0x0H 3x3K";
     QTest::newRow("a due review takes the known fact's turn, however much is weak")
         << "9x9:W 8x8:W 7x7:W 6x6:W 5x5:W 2x2:F5/2 3x3:F0/3" << 12 << ""
         << "9x9W 8x8W 2x2R 7x7W 6x6W 3x3K";
@@ -119,7 +128,7 @@ void tst_ReviewPlan::plannedTests_data()
         << "7x8W 6x6W 2x2K 5x5W 7x8A 6x6A 0x0N";
     QTest::newRow("a known fact that slips comes back too")
         << "7x8:W 2x2:F0/3 3x3:F0/3" << 12 << "R R W"
-        << "7x8W 0x0N 2x2K 7x8H 0x0H 3x3K 2x2A";
+        << "7x8W 0x0N 2x2K 3x3K 7x8H 3x3K 2x2A";
     QTest::newRow("a fact that slipped is due at once") << "9x9:S 2x2:F0/3" << 12 << ""
                                                         << "0x0N 9x9R";
     QTest::newRow("Setup's ranges keep weak facts out")

@@ -336,6 +336,7 @@ struct Spread
 {
     double mean = 0.0;
     double sd = 0.0;
+    double standardError = 0.0; // of the mean
 };
 
 std::optional<Spread> spreadOf(const std::vector<double> &values)
@@ -350,6 +351,7 @@ std::optional<Spread> spreadOf(const std::vector<double> &values)
     for (double value : values)
         squares += (value - spread.mean) * (value - spread.mean);
     spread.sd = values.size() > 1 ? std::sqrt(squares / double(values.size() - 1)) : 0.0;
+    spread.standardError = spread.sd / std::sqrt(double(values.size()));
     return spread;
 }
 
@@ -438,6 +440,8 @@ struct Comparison
     // The yardsticks of spacing alone, with --in-turn.
     std::optional<Summary> inTurn;
     std::optional<Summary> inTurnAgain;
+    // At each checkpoint, what the review plan kept less random drilling's, child by child.
+    QList<std::optional<Spread>> keptDifference;
 };
 
 Comparison compare(const FactSet &set, const LearnerModel::Constants &constants, int children,
@@ -459,7 +463,17 @@ Comparison compare(const FactSet &set, const LearnerModel::Constants &constants,
                 simulate(set, Schedule::InTurnAgain, constants, childSeed, horizon));
         }
     }
-    Comparison result{summarise(uniform, horizon), summarise(planned, horizon), {}, {}};
+    Comparison result{summarise(uniform, horizon), summarise(planned, horizon), {}, {}, {}};
+    for (qsizetype i = 0; i < checkpoints.size(); ++i) {
+        std::vector<double> differences;
+        for (std::size_t child = 0; child < uniform.size(); ++child) {
+            const std::optional<double> &atRandom = uniform[child].retainedAtCheckpoint[i];
+            const std::optional<double> &withPlan = planned[child].retainedAtCheckpoint[i];
+            if (atRandom && withPlan)
+                differences.push_back(*withPlan - *atRandom);
+        }
+        result.keptDifference.append(spreadOf(differences));
+    }
     if (withInTurn) {
         result.inTurn = summarise(inTurn, horizon);
         result.inTurnAgain = summarise(inTurnAgain, horizon);
@@ -499,6 +513,14 @@ void printComparison(const FactSet &set, const Comparison &result, int horizon)
     if (result.inTurn) {
         printRow("in turn", *result.inTurn, horizon);
         printRow("in turn, again", *result.inTurnAgain, horizon);
+    }
+    for (qsizetype i = 0; i < checkpoints.size(); ++i) {
+        if (const std::optional<Spread> &difference = result.keptDifference[i]) {
+            std::printf("  kept after %d, review plan less at random, child by child: %+.1f "
+                        "points +- %.1f (standard error %.1f)\n",
+                        checkpoints[i], 100.0 * difference->mean, 100.0 * difference->sd,
+                        100.0 * difference->standardError);
+        }
     }
     // A ratio of two medians past the horizon would say nothing.
     if (result.uniform.median <= horizon && result.plan.median <= horizon)

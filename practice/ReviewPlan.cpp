@@ -110,6 +110,23 @@ std::optional<Fact> ReviewPlan::takeFrom(QList<Fact> &queue, const FactRanges &r
     return std::nullopt;
 }
 
+std::optional<Fact> ReviewPlan::takeAgain(int early, const FactRanges &ranges)
+{
+    for (qsizetype i = 0; i < m_again.size(); ++i) {
+        const auto [fact, position] = m_again[i];
+        if (position > m_position + early || fact == m_last)
+            continue;
+        if (ranges.allows(fact)) {
+            m_again.removeAt(i);
+            return fact;
+        }
+        // Setup has since put it out of range: once its turn has come it is dropped.
+        if (position <= m_position)
+            m_again.removeAt(i--);
+    }
+    return std::nullopt;
+}
+
 std::optional<Fact> ReviewPlan::takeNew(const FactRanges &ranges)
 {
     if (m_newPosed >= newPerTest)
@@ -178,17 +195,9 @@ Fact ReviewPlan::pose(const Fact &fact, Reason reason)
 Fact ReviewPlan::next(const FactRanges &ranges)
 {
     ++m_position;
-    // A fact answered wrong comes back first once its turn has come. Setup may since have put it
-    // out of range; then it is dropped.
-    for (qsizetype i = 0; i < m_again.size(); ++i) {
-        const auto [fact, position] = m_again[i];
-        if (position > m_position || fact == m_last)
-            continue;
-        m_again.removeAt(i);
-        if (ranges.allows(fact))
-            return pose(fact, Reason::Again);
-        --i;
-    }
+    // A fact answered wrong comes back first once its turn has come.
+    if (const std::optional<Fact> fact = takeAgain(0, ranges))
+        return pose(*fact, Reason::Again);
     if (m_position % knownEvery == 0) {
         // The known fact between the others: one due for review if there is one, so reviews
         // keep their days however much there is to practise.
@@ -216,16 +225,11 @@ Fact ReviewPlan::next(const FactRanges &ranges)
         return pose(*fact, Reason::Rehearsal);
     if (const std::optional<Fact> fact = known(ranges))
         return pose(*fact, Reason::Known);
-    // With nothing else to ask, a missed fact comes back early rather than a random draw taking
-    // one of the problems it waits for, which in a range of a few facts could push it past its
-    // turn.
-    for (qsizetype i = 0; i < m_again.size(); ++i) {
-        const auto [fact, position] = m_again[i];
-        if (position - returnAfter + 2 > m_position || fact == m_last || !ranges.allows(fact))
-            continue;
-        m_again.removeAt(i);
-        return pose(fact, Reason::Again);
-    }
+    // With nothing else to ask, a missed fact comes back early (never sooner than the second
+    // problem after it) rather than a random draw taking one of the problems it waits for, which
+    // in a range of a few facts could push it past its turn.
+    if (const std::optional<Fact> fact = takeAgain(returnAfter - 2, ranges))
+        return pose(*fact, Reason::Again);
     // Nothing of the child's left to ask: any fact the ranges allow, one not waiting to come
     // back and not the last when the ranges hold such a fact.
     Fact fact = ProblemGenerator::drawFact(m_mode, ranges, m_random);

@@ -82,6 +82,8 @@ private:
     };
 
     std::optional<Fact> takeFrom(QList<Fact> &queue, const FactRanges &ranges);
+    // A fact answered wrong in this test whose turn has come, or comes within early problems.
+    std::optional<Fact> takeAgain(int early, const FactRanges &ranges);
     std::optional<Fact> takeNew(const FactRanges &ranges);
     std::optional<Fact> rehearsal(const FactRanges &ranges);
     std::optional<Fact> known(const FactRanges &ranges);

@@ -192,20 +192,26 @@ Fact ReviewPlan::pose(const Fact &fact, Reason reason)
     return fact;
 }
 
+bool ReviewPlan::knownTurn(int position) const
+{
+    return position % knownEvery == 0 && !(m_review.isEmpty() && m_known.isEmpty());
+}
+
 Fact ReviewPlan::next(const FactRanges &ranges)
 {
     ++m_position;
-    // A fact answered wrong comes back first once its turn has come.
-    if (const std::optional<Fact> fact = takeAgain(0, ranges))
-        return pose(*fact, Reason::Again);
     if (m_position % knownEvery == 0) {
-        // The known fact between the others: one due for review if there is one, so reviews
-        // keep their days however much there is to practise.
+        // The known fact between the others, before anything else, so that a child who misses
+        // fact after fact still meets one they know every few problems: one due for review if
+        // there is one, so reviews keep their days however much there is to practise.
         if (const std::optional<Fact> fact = takeFrom(m_review, ranges))
             return pose(*fact, Reason::Review);
         if (const std::optional<Fact> fact = known(ranges))
             return pose(*fact, Reason::Known);
     }
+    // A fact answered wrong comes back first once its turn has come.
+    if (const std::optional<Fact> fact = takeAgain(0, ranges))
+        return pose(*fact, Reason::Again);
     if (const std::optional<Fact> fact = takeFrom(m_weak, ranges))
         return pose(*fact, Reason::Weak);
     if (const std::optional<Fact> fact = takeNew(ranges))
@@ -248,7 +254,22 @@ void ReviewPlan::answered(bool right)
             ++entry->right;
         return;
     }
-    m_again.append({*m_last, m_position + returnAfter});
+    // Its turn: returnAfter problems later, or sooner when that problem belongs to the known
+    // fact or to another missed fact, but never the very next one. Only when all of those are
+    // taken (three or more missed facts waiting at once) does it wait longer: the known fact
+    // between keeps its turn even then.
+    int turn = m_position + returnAfter;
+    for (int position = turn; position >= m_position + 2; --position) {
+        const bool taken = knownTurn(position) || std::any_of(m_again.cbegin(), m_again.cend(),
+                                                              [position](const auto &again) {
+                                                                  return again.second == position;
+                                                              });
+        if (!taken) {
+            turn = position;
+            break;
+        }
+    }
+    m_again.append({*m_last, turn});
     // A fluent fact that slipped is practised like the others from now on.
     if (!entry)
         m_practised.append({*m_last, m_position, 0});

@@ -36,15 +36,17 @@ public:
         Random,    // nothing else left: any fact the ranges allow
     };
 
-    // Every knownEvery-th problem is a fluent fact when the child has one. One known fact to two
-    // practised keeps most answers successful, as incremental rehearsal does, without spending
-    // most of a short test on what the child knows (see the README's review plan section).
-    static constexpr int knownEvery = 3;
+    // Every knownEvery-th problem is a fluent fact when the child has one, whatever else waits.
+    // One known fact to three practised keeps a success in every few answers, as incremental
+    // rehearsal does, without spending much of a short test on what the child knows (see the
+    // README's review plan section).
+    static constexpr int knownEvery = 4;
     // At most this many facts not met before in one test: children take in about four new facts
     // in a session.
     static constexpr int newPerTest = 4;
-    // A fact answered wrong is asked again this many problems later: three others in between,
-    // the longest wait that still brings it back within a few problems. Each problem between lets
+    // A fact answered wrong is asked again this many problems later (one or two sooner when that
+    // problem is the known fact's or another missed fact's): three others in between, the
+    // longest wait that still brings it back within a few problems. Each problem between lets
     // the child's memory of the answer just shown fade a little more, so the ask that follows does
     // more for the days after (see the README's learning benchmark).
     static constexpr int returnAfter = 4;
@@ -88,6 +90,9 @@ private:
     std::optional<Fact> rehearsal(const FactRanges &ranges);
     std::optional<Fact> known(const FactRanges &ranges);
     bool usable(const Fact &fact, const FactRanges &ranges) const;
+    // Whether the problem at position goes to a fluent fact: every knownEvery-th, when the child
+    // has one.
+    bool knownTurn(int position) const;
     Fact pose(const Fact &fact, Reason reason);
     Practised *practised(const Fact &fact);
 

@@ -108,27 +108,34 @@ void tst_ReviewPlan::plannedTests_data()
 
     QTest::newRow("weak, new, learning, due reviews, a due one as the known fact between")
         << "7x8:W 6x7:L3 3x4:F2/1 2x2:F0/3 8x8:F5/2 4x4:F0/4" << 12 << ""
-        << "7x8W 0x0N 8x8R 6x7L 3x4R 2x2K";
+        << "7x8W 0x0N 6x7L 8x8R 3x4R 2x2K";
     QTest::newRow("a fact being learnt rests two days between asks")
         << "7x8:W 6x7:L 5x6:L2 4x7:L3 2x2:F0/3" << 12 << ""
-        << "7x8W 0x0N 2x2K 4x7L 7x8H 2x2K";
+        << "7x8W 0x0N 4x7L 2x2K 7x8H 0x0H";
     QTest::newRow("the slowest answered fluent fact first, each once before a rehearsal")
         << "2x2:F0/3 3x3:F0/3@2800 4x4:F0/3@2000" << 12 << ""
         << "0x0N 3x3K 4x4K 2x2K 0x0H 3x3K";
     QTest::newRow("a due review takes the known fact's turn, however much is weak")
         << "9x9:W 8x8:W 7x7:W 6x6:W 5x5:W 2x2:F5/2 3x3:F0/3" << 12 << ""
-        << "9x9W 8x8W 2x2R 7x7W 6x6W 3x3K";
+        << "9x9W 8x8W 7x7W 2x2R 6x6W 5x5W 0x0N 3x3K";
     QTest::newRow("the longest waiting first") << "9x9:W 7x8:W 1x1:F0/5" << 12 << ""
-                                               << "9x9W 7x8W 1x1K";
+                                               << "9x9W 7x8W 0x0N 1x1K";
     QTest::newRow("a miss comes back four problems later until answered right")
         << "7x8:W 6x6:W 5x5:W 9x9:W 2x2:F0/3 3x3:F0/3" << 12 << "W R R R W R R R R"
-        << "7x8W 6x6W 2x2K 5x5W 7x8A 3x3K 9x9W 0x0N 7x8A";
+        << "7x8W 6x6W 5x5W 2x2K 7x8A 9x9W 0x0N 3x3K 7x8A";
+    QTest::newRow("a miss comes back third when the fourth problem is a known fact's")
+        << "7x8:W 6x6:W 5x5:W 2x2:F0/3 3x3:F0/3" << 12 << "R R R W"
+        << "7x8W 6x6W 5x5W 2x2K 0x0N 3x3K 2x2A 3x3K";
     QTest::newRow("misses in a row come back in turn")
         << "7x8:W 6x6:W 5x5:W 2x2:F0/3 3x3:F0/3" << 12 << "W W R R"
-        << "7x8W 6x6W 2x2K 5x5W 7x8A 6x6A 0x0N";
+        << "7x8W 6x6W 5x5W 2x2K 7x8A 6x6A 0x0N";
+    QTest::newRow("a child who misses again and again still has a known fact in four")
+        << "7x8:W 6x6:W 5x5:W 9x9:W 2x2:F0/3 3x3:F0/3 4x4:F0/3" << 12
+        << "W W W R W W W R W W W R W W W R"
+        << "7x8W 6x6W 5x5W 2x2K 7x8A 6x6A 5x5A 3x3K 7x8A 6x6A 5x5A 4x4K 7x8A 6x6A 5x5A 2x2K";
     QTest::newRow("a known fact that slips comes back too")
         << "7x8:W 2x2:F0/3 3x3:F0/3" << 12 << "R R W"
-        << "7x8W 0x0N 2x2K 3x3K 7x8H 3x3K 2x2A";
+        << "7x8W 0x0N 2x2K 3x3K 7x8H 0x0H 2x2A";
     QTest::newRow("a fact that slipped is due at once") << "9x9:S 2x2:F0/3" << 12 << ""
                                                         << "0x0N 9x9R";
     QTest::newRow("Setup's ranges keep weak facts out")
@@ -229,8 +236,12 @@ void tst_ReviewPlan::rulesHoldForAnyChild()
                 memory.add(random.below(3) > 0, 500 + random.below(5000), i * 10 + t,
                            today - random.below(60));
         }
+        int fluentInRange = 0;
+        for (auto it = memories.cbegin(); it != memories.cend(); ++it)
+            fluentInRange += it->state() == FactState::Fluent && narrow.allows(it.key());
         ReviewPlan plan(Mode::Multiplication, memories, today, random);
         QList<Fact> asked;
+        QList<ReviewPlan::Reason> reasons;
         QList<int> missedAt;
         int newFacts = 0;
         for (int position = 1; position <= 30; ++position) {
@@ -244,23 +255,40 @@ void tst_ReviewPlan::rulesHoldForAnyChild()
                 QVERIFY2(!memories.contains(fact), qPrintable(where));
             }
             asked.append(fact);
+            reasons.append(plan.lastReason());
             const bool right = random.below(3) > 0;
             plan.answered(right);
             if (!right)
                 missedAt.append(position);
         }
         QVERIFY(newFacts <= ReviewPlan::newPerTest);
-        // Every miss is asked again 2 to 4 problems later.
+        // Every miss is asked again 2 to 4 problems later; only when each of those went to the
+        // known fact or to another missed fact, at the first problem free after them.
         for (const int position : missedAt) {
-            if (position + 4 > asked.size())
-                continue;
-            bool back = false;
-            for (int later = position + 2; later <= position + 4; ++later)
-                back = back || asked[later - 1] == asked[position - 1];
-            QVERIFY2(back, qPrintable(QStringLiteral("seed %1: %2 missed at problem %3")
-                                          .arg(seed)
-                                          .arg(textOf(asked[position - 1]))
-                                          .arg(position)));
+            const QString what = QStringLiteral("seed %1: %2 missed at problem %3")
+                                     .arg(seed)
+                                     .arg(textOf(asked[position - 1]))
+                                     .arg(position);
+            for (int later = position + 2; later <= asked.size(); ++later) {
+                if (asked[later - 1] == asked[position - 1])
+                    break;
+                const ReviewPlan::Reason reason = reasons[later - 1];
+                const bool taken =
+                    reason == ReviewPlan::Reason::Again ||
+                    (later % ReviewPlan::knownEvery == 0 &&
+                     (reason == ReviewPlan::Reason::Review || reason == ReviewPlan::Reason::Known));
+                QVERIFY2(later < position + 4 || taken, qPrintable(what));
+            }
+        }
+        // A child with fluent facts in range has one of them every knownEvery problems.
+        if (fluentInRange > 10) {
+            for (int position = ReviewPlan::knownEvery; position <= asked.size();
+                 position += ReviewPlan::knownEvery) {
+                const ReviewPlan::Reason reason = reasons[position - 1];
+                QVERIFY2(reason == ReviewPlan::Reason::Review ||
+                             reason == ReviewPlan::Reason::Known,
+                         qPrintable(QStringLiteral("seed %1, problem %2").arg(seed).arg(position)));
+            }
         }
     }
 }

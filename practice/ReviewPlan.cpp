@@ -197,10 +197,17 @@ bool ReviewPlan::knownTurn(int position) const
     return position % knownEvery == 0 && !(m_review.isEmpty() && m_known.isEmpty());
 }
 
+bool ReviewPlan::turnTaken(int position) const
+{
+    return knownTurn(position) ||
+           std::any_of(m_again.cbegin(), m_again.cend(),
+                       [position](const auto &again) { return again.second == position; });
+}
+
 Fact ReviewPlan::next(const FactRanges &ranges)
 {
     ++m_position;
-    if (m_position % knownEvery == 0) {
+    if (knownTurn(m_position)) {
         // The known fact between the others, before anything else, so that a child who misses
         // fact after fact still meets one they know every few problems: one due for review if
         // there is one, so reviews keep their days however much there is to practise.
@@ -260,11 +267,7 @@ void ReviewPlan::answered(bool right)
     // between keeps its turn even then.
     int turn = m_position + returnAfter;
     for (int position = turn; position >= m_position + 2; --position) {
-        const bool taken = knownTurn(position) || std::any_of(m_again.cbegin(), m_again.cend(),
-                                                              [position](const auto &again) {
-                                                                  return again.second == position;
-                                                              });
-        if (!taken) {
+        if (!turnTaken(position)) {
             turn = position;
             break;
         }

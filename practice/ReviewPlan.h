@@ -93,6 +93,8 @@ private:
     // Whether the problem at position goes to a fluent fact: every knownEvery-th, when the child
     // has one.
     bool knownTurn(int position) const;
+    // Whether the problem at position goes to a fluent fact or to a fact missed earlier.
+    bool turnTaken(int position) const;
     Fact pose(const Fact &fact, Reason reason);
     Practised *practised(const Fact &fact);
 
